@@ -1,0 +1,18 @@
+#pragma once
+// One running copy of the program per session.
+#include <functional>
+#include <string>
+
+namespace platform {
+
+class SingleInstance {
+ public:
+  virtual ~SingleInstance() = default;
+  // True when this process is the first copy. Otherwise the running copy has been handed
+  // `commandLine` and asked to come to the front, and this process should end.
+  virtual bool Claim(const std::string& commandLine) = 0;
+  // Called in the first copy when a later start hands over its command line.
+  virtual void OnHandOver(std::function<void(const std::string& commandLine)> handler) = 0;
+};
+
+}  // namespace platform
