@@ -2,6 +2,7 @@
 // A 32-bit picture with straight (not premultiplied) alpha. Each pixel is 0xAARRGGBB, which is
 // also the byte order of a Windows 32-bit device-independent bitmap (blue first in memory).
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "ui/Color.h"
@@ -43,6 +44,9 @@ class Bitmap {
   int height_ = 0;
   std::vector<Argb> pixels_;
 };
+
+// Pictures are shared between the hidden source controls and the controls that show them.
+using PictureRef = std::shared_ptr<const Bitmap>;
 
 // A copy scaled to width × height: area averaging when shrinking, bilinear when growing,
 // both weighting colour by alpha so that transparent edges do not darken.
