@@ -1,0 +1,433 @@
+#include "ui/win32/Win32Host.h"
+
+#include <windowsx.h>
+
+#include <cstring>
+#include <set>
+
+#include "platform/Unicode.h"
+#include "ui/Application.h"
+#include "ui/Form.h"
+#include "ui/Timer.h"
+
+namespace ui::win32 {
+
+namespace {
+
+std::wstring Wide(std::string_view text) {
+  const std::u16string utf16 = platform::Utf8ToUtf16(text);
+  return std::wstring(utf16.begin(), utf16.end());
+}
+
+ShiftState ShiftFromKeys(WPARAM keys) {
+  ShiftState shift = 0;
+  if (keys & MK_SHIFT) shift |= ssShift;
+  if (keys & MK_CONTROL) shift |= ssCtrl;
+  if (keys & MK_LBUTTON) shift |= ssLeft;
+  if (keys & MK_RBUTTON) shift |= ssRight;
+  if (keys & MK_MBUTTON) shift |= ssMiddle;
+  if (GetKeyState(VK_MENU) < 0) shift |= ssAlt;
+  return shift;
+}
+
+// Runs a program callback for a window message: no exception may cross into the system, and
+// controls removed by the handler are freed once it is done.
+template <class Action>
+void Deliver(Action&& action) {
+  App().Guard(action);
+  App().FlushDestroyed();
+}
+
+class Win32Peer final : public WindowPeer {
+ public:
+  Win32Peer(Win32Host& host, Form& form);
+  ~Win32Peer() override;
+
+  void BoundsChanged() override;
+  void VisibilityChanged() override;
+  void StyleChanged() override;
+  void Invalidate(const Rect& area) override;
+  void Update() override { UpdateWindow(window_); }
+  void SetMouseCapture(bool captured) override;
+  void BringToFront() override;
+  void* NativeHandle() override { return window_; }
+
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static void RegisterClassFor(HINSTANCE instance, const std::wstring& name);
+  void Paint();
+  void EnsureBackBuffer(int width, int height);
+  void ApplyRegion();
+  Point ClientPoint(LPARAM lParam) const { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+
+  Win32Host& host_;
+  Form& form_;
+  HWND window_ = nullptr;
+  bool settingBounds_ = false;
+  // What the form paints into, and the device-independent bitmap it is copied to for blitting.
+  Bitmap buffer_;
+  HDC bufferDc_ = nullptr;
+  HBITMAP dib_ = nullptr;
+  HGDIOBJ previousDib_ = nullptr;
+  void* dibBits_ = nullptr;
+};
+
+void Win32Peer::RegisterClassFor(HINSTANCE instance, const std::wstring& name) {
+  static std::set<std::wstring> registered;
+  if (!registered.insert(name).second) return;
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = WindowProc;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+  windowClass.lpszClassName = name.c_str();
+  RegisterClassExW(&windowClass);
+}
+
+Win32Peer::Win32Peer(Win32Host& host, Form& form) : host_(host), form_(form) {
+  // The window class carries the form's name, so other programs (and a second copy of this
+  // one) can find a window by its class.
+  const std::wstring className = Wide(form.Name());
+  RegisterClassFor(host.Instance(), className);
+  window_ = CreateWindowExW(0, className.c_str(), L"", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 0, 0,
+                            nullptr, nullptr, host.Instance(), this);
+  bufferDc_ = CreateCompatibleDC(nullptr);
+}
+
+Win32Peer::~Win32Peer() {
+  SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+  DestroyWindow(window_);
+  if (previousDib_) SelectObject(bufferDc_, previousDib_);
+  if (dib_) DeleteObject(dib_);
+  DeleteDC(bufferDc_);
+}
+
+LRESULT CALLBACK Win32Peer::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* peer = reinterpret_cast<Win32Peer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!peer) return DefWindowProcW(window, message, wParam, lParam);
+  if (!peer->window_) peer->window_ = window;
+  try {
+    return peer->Handle(message, wParam, lParam);
+  } catch (...) {
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+void Win32Peer::BoundsChanged() {
+  settingBounds_ = true;
+  SetWindowPos(window_, nullptr, form_.Left(), form_.Top(), form_.Width(), form_.Height(),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  settingBounds_ = false;
+  ApplyRegion();
+}
+
+void Win32Peer::VisibilityChanged() {
+  if (form_.Visible()) {
+    StyleChanged();
+    ShowWindow(window_, form_.NoActivate() ? SW_SHOWNOACTIVATE : SW_SHOW);
+  } else {
+    ShowWindow(window_, SW_HIDE);
+  }
+}
+
+void Win32Peer::StyleChanged() {
+  DWORD style = WS_POPUP | WS_CLIPCHILDREN;
+  if (form_.GetBorderStyle() != BorderStyle::None) style |= WS_CAPTION | WS_SYSMENU;
+  if (form_.Visible()) style |= WS_VISIBLE;
+  DWORD exStyle = 0;
+  if (form_.NoActivate()) exStyle |= WS_EX_NOACTIVATE;
+  if (&form_ == App().MainForm()) exStyle |= WS_EX_APPWINDOW;
+  const bool layered = form_.TransparentColor() || form_.AlphaBlend();
+  if (layered) exStyle |= WS_EX_LAYERED;
+  SetWindowLongPtrW(window_, GWL_STYLE, style);
+  SetWindowLongPtrW(window_, GWL_EXSTYLE, exStyle);
+  if (layered) {
+    DWORD flags = 0;
+    COLORREF key = 0;
+    BYTE alpha = 255;
+    if (form_.TransparentColor()) flags |= LWA_COLORKEY, key = host_.ResolveColor(*form_.TransparentColor());
+    if (form_.AlphaBlend()) flags |= LWA_ALPHA, alpha = static_cast<BYTE>(*form_.AlphaBlend());
+    SetLayeredWindowAttributes(window_, key, alpha, flags);
+  }
+  // Windows of this program stay above the main window unless they name another owner.
+  Form* owner = form_.WindowOwner();
+  if (!owner && &form_ != App().MainForm()) owner = App().MainForm();
+  SetWindowLongPtrW(window_, GWLP_HWNDPARENT,
+                    reinterpret_cast<LONG_PTR>(owner ? owner->Peer().NativeHandle() : nullptr));
+  SetWindowTextW(window_, Wide(form_.Caption()).c_str());
+  SetWindowPos(window_, form_.Topmost() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  ApplyRegion();
+}
+
+void Win32Peer::ApplyRegion() {
+  if (auto corners = form_.RoundedCorners()) {
+    HRGN region = CreateRoundRectRgn(0, 0, form_.Width() + 1, form_.Height() + 1, corners->width,
+                                     corners->height);
+    SetWindowRgn(window_, region, TRUE);  // the window owns the region from here
+  } else {
+    SetWindowRgn(window_, nullptr, TRUE);
+  }
+}
+
+void Win32Peer::Invalidate(const Rect& area) {
+  RECT r{area.left, area.top, area.right, area.bottom};
+  InvalidateRect(window_, &r, FALSE);
+}
+
+void Win32Peer::SetMouseCapture(bool captured) {
+  if (captured) {
+    SetCapture(window_);
+  } else if (GetCapture() == window_) {
+    ReleaseCapture();
+  }
+}
+
+void Win32Peer::BringToFront() {
+  if (IsIconic(window_)) ShowWindow(window_, SW_RESTORE);
+  if (form_.NoActivate()) {
+    SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  } else {
+    SetForegroundWindow(window_);
+    BringWindowToTop(window_);
+  }
+}
+
+void Win32Peer::EnsureBackBuffer(int width, int height) {
+  if (buffer_.Width() == width && buffer_.Height() == height && dib_) return;
+  buffer_ = Bitmap(width, height, 0xFF000000);
+  if (previousDib_) SelectObject(bufferDc_, previousDib_);
+  if (dib_) DeleteObject(dib_);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down, like Bitmap rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  dib_ = CreateDIBSection(bufferDc_, &info, DIB_RGB_COLORS, &dibBits_, nullptr, 0);
+  previousDib_ = SelectObject(bufferDc_, dib_);
+}
+
+void Win32Peer::Paint() {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(window_, &ps);
+  RECT client;
+  GetClientRect(window_, &client);
+  const int width = client.right, height = client.bottom;
+  if (width > 0 && height > 0) {
+    EnsureBackBuffer(width, height);
+    const Rect dirty = Rect{ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom}
+                           .Intersect({0, 0, width, height});
+    if (!dirty.Empty() && dibBits_) {
+      App().Guard([&] { form_.Render(buffer_, dirty); });
+      auto* dib = static_cast<std::uint32_t*>(dibBits_);
+      for (int y = dirty.top; y < dirty.bottom; ++y) {
+        std::memcpy(dib + static_cast<std::size_t>(y) * width + dirty.left, buffer_.Row(y) + dirty.left,
+                    static_cast<std::size_t>(dirty.Width()) * sizeof(std::uint32_t));
+      }
+      GdiFlush();
+      BitBlt(dc, dirty.left, dirty.top, dirty.Width(), dirty.Height(), bufferDc_, dirty.left, dirty.top, SRCCOPY);
+      if (dirty == Rect{0, 0, width, height}) host_.FormPainted(form_);
+    }
+  }
+  EndPaint(window_, &ps);
+}
+
+LRESULT Win32Peer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // the whole client area is painted from the back buffer
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN: {
+      const MouseButton button = message == WM_LBUTTONDOWN ? MouseButton::Left
+                               : message == WM_RBUTTONDOWN ? MouseButton::Right
+                                                           : MouseButton::Middle;
+      Deliver([&] { form_.DispatchMouseDown(button, ShiftFromKeys(wParam), ClientPoint(lParam)); });
+      return 0;
+    }
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP: {
+      const MouseButton button = message == WM_LBUTTONUP ? MouseButton::Left
+                               : message == WM_RBUTTONUP ? MouseButton::Right
+                                                         : MouseButton::Middle;
+      Deliver([&] { form_.DispatchMouseUp(button, ShiftFromKeys(wParam), ClientPoint(lParam)); });
+      return 0;
+    }
+    case WM_MOUSEMOVE:
+      Deliver([&] { form_.DispatchMouseMove(ShiftFromKeys(wParam), ClientPoint(lParam)); });
+      return 0;
+    case WM_MOUSEWHEEL:
+      Deliver([&] {
+        form_.DispatchMouseWheel(ShiftFromKeys(GET_KEYSTATE_WPARAM(wParam)), GET_WHEEL_DELTA_WPARAM(wParam),
+                                 {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      });
+      return 0;
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lParam) != window_) Deliver([&] { form_.CaptureLost(); });
+      return 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      Deliver([&] { form_.DispatchKeyDown(static_cast<int>(wParam), host_.KeyboardShiftState()); });
+      break;  // the system still sees system keys (Alt+F4 closes)
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+      Deliver([&] { form_.DispatchKeyUp(static_cast<int>(wParam), host_.KeyboardShiftState()); });
+      break;
+    case WM_MOUSEACTIVATE:
+      if (form_.NoActivate()) return MA_NOACTIVATE;
+      break;
+    case WM_WINDOWPOSCHANGED: {
+      if (settingBounds_) break;
+      RECT r;
+      GetWindowRect(window_, &r);
+      Deliver([&] { form_.NativeBoundsChanged({r.left, r.top, r.right, r.bottom}); });
+      break;
+    }
+    case WM_CLOSE:
+      Deliver([&] { form_.Close(); });
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+}  // namespace
+
+Win32Host::Win32Host(HINSTANCE instance) : instance_(instance) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = TimerWindowProc;
+  windowClass.hInstance = instance;
+  windowClass.lpszClassName = L"TessaroTimers";
+  RegisterClassExW(&windowClass);
+  timerWindow_ = CreateWindowExW(0, L"TessaroTimers", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
+  SetWindowLongPtrW(timerWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+Win32Host::~Win32Host() { DestroyWindow(timerWindow_); }
+
+std::unique_ptr<WindowPeer> Win32Host::CreatePeer(Form& form) {
+  return std::make_unique<Win32Peer>(*this, form);
+}
+
+Color Win32Host::ResolveColor(Color color) {
+  if ((color >> 24) == 0xFF) return static_cast<Color>(GetSysColor(static_cast<int>(color & 0xFF)));
+  return color & 0x00FFFFFF;
+}
+
+ShiftState Win32Host::KeyboardShiftState() {
+  ShiftState shift = 0;
+  if (GetKeyState(VK_SHIFT) < 0) shift |= ssShift;
+  if (GetKeyState(VK_CONTROL) < 0) shift |= ssCtrl;
+  if (GetKeyState(VK_MENU) < 0) shift |= ssAlt;
+  if (GetKeyState(VK_LBUTTON) < 0) shift |= ssLeft;
+  if (GetKeyState(VK_RBUTTON) < 0) shift |= ssRight;
+  if (GetKeyState(VK_MBUTTON) < 0) shift |= ssMiddle;
+  return shift;
+}
+
+LRESULT CALLBACK Win32Host::TimerWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_TIMER) {
+    auto* host = reinterpret_cast<Win32Host*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (host) {
+      auto it = host->timers_.find(static_cast<UINT_PTR>(wParam));
+      if (it != host->timers_.end()) {
+        Timer* timer = it->second;
+        Deliver([&] { timer->Fire(); });
+      }
+    }
+    return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void Win32Host::StartTimer(Timer& timer) {
+  auto it = timerIds_.find(&timer);
+  UINT_PTR id = it != timerIds_.end() ? it->second : nextTimerId_++;
+  timerIds_[&timer] = id;
+  timers_[id] = &timer;
+  SetTimer(timerWindow_, id, static_cast<UINT>(timer.Interval()), nullptr);
+}
+
+void Win32Host::StopTimer(Timer& timer) {
+  auto it = timerIds_.find(&timer);
+  if (it == timerIds_.end()) return;
+  KillTimer(timerWindow_, it->second);
+  timers_.erase(it->second);
+  timerIds_.erase(it);
+}
+
+bool Win32Host::PumpOne(bool wait) {
+  MSG message;
+  if (wait) {
+    if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
+      terminated_ = true;
+      return false;
+    }
+  } else {
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) return false;
+    if (message.message == WM_QUIT) {
+      terminated_ = true;
+      PostQuitMessage(static_cast<int>(message.wParam));  // leave it for the outer loop
+      return false;
+    }
+  }
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+  App().FlushDestroyed();
+  return true;
+}
+
+void Win32Host::ProcessMessages() {
+  while (!terminated_ && PumpOne(false)) {
+  }
+}
+
+void Win32Host::RunMessageLoop() {
+  while (!terminated_ && PumpOne(true)) {
+  }
+}
+
+void Win32Host::RunModalLoop(Form& form) {
+  // Only the dialog takes input while it is up, as with the form library's modal windows.
+  HWND dialog = static_cast<HWND>(form.Peer().NativeHandle());
+  std::vector<HWND> disabled;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM list) -> BOOL {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&disabled));
+  std::erase_if(disabled, [&](HWND w) { return w == dialog || !IsWindowVisible(w) || !IsWindowEnabled(w); });
+  for (HWND w : disabled) EnableWindow(w, FALSE);
+  while (!terminated_ && form.ModalResult() == mrNone && form.Visible() && PumpOne(true)) {
+  }
+  for (HWND w : disabled) EnableWindow(w, TRUE);
+}
+
+void Win32Host::Terminate() {
+  terminated_ = true;
+  PostQuitMessage(0);
+}
+
+void Win32Host::FormPainted(Form& form) {
+  if (&form != quitAfterPaintOf_) return;
+  quitAfterPaintOf_ = nullptr;
+  Terminate();
+}
+
+}  // namespace ui::win32
