@@ -147,7 +147,7 @@ TEST_F(FormInput, PressedControlKeepsTheMouseUntilReleaseAndReleaseElsewhereIsNo
   EXPECT_EQ(log.Take(), (std::vector<std::string>{"icon:down(10,10)", "icon:move(210,10)", "icon:up(210,10)"}));
   Host().MoveTo({310, 60});
   Host().MoveTo({311, 60});
-  EXPECT_EQ(log.Take(), (std::vector<std::string>{"other:move(11,10)"}));
+  EXPECT_EQ(log.Take(), (std::vector<std::string>{"other:move(10,10)", "other:move(11,10)"}));
 }
 
 TEST_F(FormInput, RightButtonGivesNoClick) {
