@@ -1,0 +1,63 @@
+#pragma once
+// The record of every catalogue node. Texts are UTF-8 and keep every character; each field holds
+// at most its capacity in characters, cut on assignment and never inside a character.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/Unicode.h"
+
+namespace catalogue {
+
+// A text that never holds more than MaxChars characters: whatever is assigned is cut to fit.
+template <std::size_t MaxChars>
+class LimitedText {
+ public:
+  static constexpr std::size_t kMaxChars = MaxChars;
+
+  LimitedText() = default;
+  LimitedText(std::string_view text) : text_(platform::TruncateChars(text, MaxChars)) {}
+  LimitedText(const char* text) : LimitedText(std::string_view(text)) {}
+  LimitedText(const std::string& text) : LimitedText(std::string_view(text)) {}
+
+  LimitedText& operator=(std::string_view text) {
+    text_.assign(platform::TruncateChars(text, MaxChars));
+    return *this;
+  }
+  LimitedText& operator=(const char* text) { return *this = std::string_view(text); }
+  LimitedText& operator=(const std::string& text) { return *this = std::string_view(text); }
+
+  const std::string& str() const { return text_; }
+  operator const std::string&() const { return text_; }
+  operator std::string_view() const { return text_; }
+  bool empty() const { return text_.empty(); }
+
+  friend bool operator==(const LimitedText& a, const LimitedText& b) { return a.text_ == b.text_; }
+  friend bool operator==(const LimitedText& a, std::string_view b) { return a.text_ == b; }
+  friend bool operator==(const LimitedText& a, const char* b) { return a.text_ == b; }
+  friend bool operator==(const LimitedText& a, const std::string& b) { return a.text_ == b; }
+
+ private:
+  std::string text_;
+};
+
+inline constexpr std::size_t kCaptionChars = 50;
+inline constexpr std::size_t kPathChars = 255;
+
+// `IconFile` of a sub-section: a level-1 node grouping items rather than starting anything.
+inline constexpr std::string_view kSubSectionMarker = "none";
+
+struct TItemData {
+  LimitedText<kCaptionChars> Caption;
+  LimitedText<kPathChars> Exec;
+  LimitedText<kPathChars> IconFile;
+  LimitedText<kPathChars> SourceFolder;
+  // 1-based place of the node's picture in ItemPictures; 0 until the next catalogue load.
+  std::int32_t ImageIndex = 0;
+
+  bool IsSubSection() const { return IconFile == kSubSectionMarker; }
+  bool operator==(const TItemData&) const = default;
+};
+
+}  // namespace catalogue
