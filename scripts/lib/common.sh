@@ -88,3 +88,32 @@ tessaro_display_stop() {
   [ -n "${TESSARO_XVFB_PID:-}" ] && kill "$TESSARO_XVFB_PID" 2>/dev/null
   TESSARO_WM_PID= TESSARO_XVFB_PID=
 }
+
+# Prints the X window id of the first window named $1 once it is mapped; fails after $2 seconds.
+tessaro_wait_window() {
+  local name=$1 limit=${2:-30} i id
+  for i in $(seq $((limit * 10))); do
+    id=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -n 1)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Closes a window as the user would (Alt+F4) and waits for the process to end; kills it after
+# ten seconds. Returns non-zero when it had to be killed.
+tessaro_close_window() {
+  local window=$1 pid=$2 i
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  xdotool key --window "$window" alt+F4 >/dev/null 2>&1 || true
+  for i in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null
+  wineserver -k 2>/dev/null || true
+  return 1
+}

@@ -1,0 +1,27 @@
+// Entry of the Windows program: the Win32 host and services, then the program itself.
+#include <windows.h>
+
+#include <string>
+
+#include "app/Program.h"
+#include "app/TfrmMain.h"
+#include "platform/Unicode.h"
+#include "platform/win32/Win32Services.h"
+#include "ui/Application.h"
+#include "ui/win32/Win32Host.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  const wchar_t* commandLine = GetCommandLineW();
+  const std::u16string wide(commandLine, commandLine + wcslen(commandLine));
+
+  ui::win32::Win32Host host(instance);
+  ui::App().SetHost(&host);
+  tessaro::Program program(platform::win32::MakeServices());
+  if (!program.Start(platform::Utf16ToUtf8(wide))) return 0;
+  // For measuring start-up: end once the main window has been painted completely.
+  if (GetEnvironmentVariableW(L"TESSARO_EXIT_AFTER_FIRST_PAINT", nullptr, 0) > 0) {
+    host.QuitAfterFirstPaint(program.MainWindow());
+  }
+  program.Run();
+  return 0;
+}

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# End-to-end checks of dist/Tessaro.exe under Wine on a virtual 1024 × 600 display: a first
+# start in an empty program folder, its window and files, a second start that must leave one
+# copy running, and a clean close.
+set -uo pipefail
+source "$(dirname "$0")/../../scripts/lib/common.sh"
+tessaro_wine_env
+tessaro_display 1024x600
+trap 'tessaro_display_stop' EXIT
+
+failures=0
+check() {  # check DESCRIPTION COMMAND...
+  local what=$1
+  shift
+  if "$@"; then
+    echo "ok: $what"
+  else
+    echo "FAILED: $what"
+    failures=$((failures + 1))
+  fi
+}
+
+program=$(mktemp -d)
+cp "$TESSARO_DIST"/* "$program/"
+shots=$TESSARO_BUILD/screenshots
+mkdir -p "$shots"
+
+wine "$program/Tessaro.exe" >/dev/null 2>&1 &
+pid=$!
+window=$(tessaro_wait_window Tessaro 60) || { echo "FAILED: no Tessaro window"; exit 1; }
+sleep 1
+geometry=$(xdotool getwindowgeometry "$window")
+check "window at 0,0" grep -q "Position: 0,0" <<<"$geometry"
+check "window 1024x599 (one row short of the screen)" grep -q "Geometry: 1024x599" <<<"$geometry"
+check "Data folder made" test -d "$program/Data"
+check "Data\\Folder.png written" test -s "$program/Data/Folder.png"
+check "Data\\wallpaper_green.jpg written" test -s "$program/Data/wallpaper_green.jpg"
+import -window root "$shots/e2e-first-start.png"
+echo "screenshot: $shots/e2e-first-start.png"
+
+# A second start hands over to the first and ends at once with exit code 0.
+timeout 60 wine "$program/Tessaro.exe" second-start >/dev/null 2>&1
+check "second start ends with exit code 0" test $? -eq 0
+check "first copy still running" kill -0 "$pid"
+check "one Tessaro window" test "$(xdotool search --onlyvisible --name '^Tessaro$' | wc -l)" -eq 1
+
+touch "$program/WIFIMAN-LOG.txt"
+check "closes on Alt+F4" tessaro_close_window "$window" "$pid"
+check "wireless log removed at close" test ! -e "$program/WIFIMAN-LOG.txt"
+
+rm -rf "$program"
+[ "$failures" -eq 0 ]
