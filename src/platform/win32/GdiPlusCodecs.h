@@ -1,0 +1,23 @@
+#pragma once
+// Picture codecs of the Windows program: GDI+ reads and writes PNG and JPEG; BMP and icon
+// files go through our own readers (icons hand their PNG pictures back to GDI+), so they look
+// the same as in the native build, with the largest picture of an icon and its alpha kept.
+#include "platform/PictureCodecs.h"
+#include "platform/win32/GdiPlusSession.h"
+
+namespace platform::win32 {
+
+class GdiPlusCodecs final : public PictureCodecs {
+ public:
+  std::optional<ui::Bitmap> Decode(std::string_view bytes) override;
+  std::optional<std::string> EncodePng(const ui::Bitmap& picture) override;
+  // Quality 0 to 100; the picture's alpha is dropped (JPEG has none), its colour kept.
+  std::optional<std::string> EncodeJpeg(const ui::Bitmap& picture, int quality) override;
+
+ private:
+  std::optional<ui::Bitmap> DecodeWithGdiPlus(std::string_view bytes);
+
+  GdiPlusSession session_;
+};
+
+}  // namespace platform::win32
