@@ -36,7 +36,7 @@ tessaro_build_windows() {
     -DCMAKE_TOOLCHAIN_FILE="$TESSARO_ROOT/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$dir" >&2
   mkdir -p "$TESSARO_DIST"
-  cp "$dir/src/Tessaro.exe" "$dir/res/imageres.dll" "$dir/wifiman/WiFiMan.dll" "$TESSARO_DIST/"
+  cp "$dir/src/Tessaro.exe" "$dir/res/imageres.dll" "$TESSARO_DIST/"
 }
 
 tessaro_build_native() {
@@ -78,7 +78,7 @@ tessaro_display() {
   export DISPLAY=":$n"
   local i
   for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-  fvwm >/dev/null 2>&1 &
+  fvwm -f "$TESSARO_ROOT/scripts/lib/fvwm.conf" >/dev/null 2>&1 &
   TESSARO_WM_PID=$!
   TESSARO_VIRTUAL_DISPLAY=1
 }

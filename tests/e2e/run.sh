@@ -37,6 +37,9 @@ check "Data\\Folder.png written" test -s "$program/Data/Folder.png"
 check "Data\\wallpaper_green.jpg written" test -s "$program/Data/wallpaper_green.jpg"
 import -window root "$shots/e2e-first-start.png"
 echo "screenshot: $shots/e2e-first-start.png"
+# The wallpaper is painted, not a black or empty window.
+centre=$(convert "$shots/e2e-first-start.png" -format '%[pixel:p{512,300}]' info:)
+check "window painted (centre pixel $centre)" test "$centre" != "srgb(0,0,0)" -a "$centre" != "gray(0)"
 
 # A second start hands over to the first and ends at once with exit code 0.
 timeout 60 wine "$program/Tessaro.exe" second-start >/dev/null 2>&1

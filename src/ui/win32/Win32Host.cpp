@@ -32,6 +32,11 @@ ShiftState ShiftFromKeys(WPARAM keys) {
 
 // Runs a program callback for a window message: no exception may cross into the system, and
 // controls removed by the handler are freed once it is done.
+BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+  return TRUE;
+}
+
 template <class Action>
 void Deliver(Action&& action) {
   App().Guard(action);
@@ -132,6 +137,7 @@ void Win32Peer::VisibilityChanged() {
   if (form_.Visible()) {
     StyleChanged();
     ShowWindow(window_, form_.NoActivate() ? SW_SHOWNOACTIVATE : SW_SHOW);
+    InvalidateRect(window_, nullptr, FALSE);
   } else {
     ShowWindow(window_, SW_HIDE);
   }
@@ -140,7 +146,8 @@ void Win32Peer::VisibilityChanged() {
 void Win32Peer::StyleChanged() {
   DWORD style = WS_POPUP | WS_CLIPCHILDREN;
   if (form_.GetBorderStyle() != BorderStyle::None) style |= WS_CAPTION | WS_SYSMENU;
-  if (form_.Visible()) style |= WS_VISIBLE;
+  // Visibility is ShowWindow's business; keep whatever it last set.
+  style |= static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)) & WS_VISIBLE;
   DWORD exStyle = 0;
   if (form_.NoActivate()) exStyle |= WS_EX_NOACTIVATE;
   if (&form_ == App().MainForm()) exStyle |= WS_EX_APPWINDOW;
@@ -405,13 +412,7 @@ void Win32Host::RunModalLoop(Form& form) {
   // Only the dialog takes input while it is up, as with the form library's modal windows.
   HWND dialog = static_cast<HWND>(form.Peer().NativeHandle());
   std::vector<HWND> disabled;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM list) -> BOOL {
-        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&disabled));
+  EnumThreadWindows(GetCurrentThreadId(), CollectWindow, reinterpret_cast<LPARAM>(&disabled));
   std::erase_if(disabled, [&](HWND w) { return w == dialog || !IsWindowVisible(w) || !IsWindowEnabled(w); });
   for (HWND w : disabled) EnableWindow(w, FALSE);
   while (!terminated_ && form.ModalResult() == mrNone && form.Visible() && PumpOne(true)) {

@@ -1,5 +1,6 @@
 // Entry of the Windows program: the Win32 host and services, then the program itself.
 #include <windows.h>
+#include <ole2.h>
 
 #include <string>
 
@@ -7,6 +8,8 @@
 #include "app/TfrmMain.h"
 #include "platform/Unicode.h"
 #include "platform/win32/Win32Services.h"
+#include "platform/win32/Win32Shell.h"
+#include "platform/win32/Win32SingleInstance.h"
 #include "ui/Application.h"
 #include "ui/win32/Win32Host.h"
 
@@ -14,10 +17,15 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   const wchar_t* commandLine = GetCommandLineW();
   const std::u16string wide(commandLine, commandLine + wcslen(commandLine));
 
+  OleInitialize(nullptr);
   ui::win32::Win32Host host(instance);
   ui::App().SetHost(&host);
-  tessaro::Program program(platform::win32::MakeServices());
+  platform::win32::Win32ServiceViews views;
+  app::Program program(platform::win32::MakeServices(&views));
   if (!program.Start(platform::Utf16ToUtf8(wide))) return 0;
+  void* mainWindow = program.MainWindow().Peer().NativeHandle();
+  views.singleInstance->AttachWindow(mainWindow);
+  views.shell->SetOwnerWindow(mainWindow);
   // For measuring start-up: end once the main window has been painted completely.
   if (GetEnvironmentVariableW(L"TESSARO_EXIT_AFTER_FIRST_PAINT", nullptr, 0) > 0) {
     host.QuitAfterFirstPaint(program.MainWindow());

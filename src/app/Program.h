@@ -1,0 +1,32 @@
+#pragma once
+// The program entry, the same for the Windows program and the headless tests.
+#include <memory>
+#include <string>
+
+#include "platform/Services.h"
+
+namespace app {
+
+class TfrmMain;
+
+// Everything the running program consists of: the services and its windows.
+class Program {
+ public:
+  explicit Program(platform::Services services);
+  ~Program();
+
+  // The single-instance check, then the windows in their fixed order. False when another copy
+  // is already running (it has been handed the command line and brought to the front).
+  bool Start(const std::string& commandLine);
+  // Shows the main window and runs the message loop until the program ends.
+  void Run();
+
+  TfrmMain& MainWindow() { return *frmMain_; }
+  platform::Services& Services() { return services_; }
+
+ private:
+  platform::Services services_;
+  std::unique_ptr<TfrmMain> frmMain_;
+};
+
+}  // namespace app

@@ -1,0 +1,193 @@
+#include "app/TfrmMain.h"
+
+#include "EmbeddedPictures.h"
+#include "app/Globals.h"
+#include "ui/Application.h"
+
+namespace app {
+
+namespace {
+
+std::optional<ui::Bitmap> DecodePicture(std::optional<std::string_view> bytes) {
+  if (!bytes) return std::nullopt;
+  return Sys().codecs->Decode(*bytes);
+}
+
+// Loads a raw-data resource of the library as the picture of `image`; a missing or unreadable
+// one leaves the picture empty.
+void LoadResourcePicture(platform::ResourceLibrary& library, const char* name, ui::Image& image) {
+  const auto bytes = library.RawData(name);
+  if (auto picture = DecodePicture(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt)) {
+    image.SetPicture(std::move(*picture));
+  }
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain() : ui::Form("TfrmMain") {
+  SetBorderStyle(ui::BorderStyle::None);
+  SetColor(ui::Rgb(101, 157, 60));
+  GetFont().name = "Calibri";
+  GetFont().height = 15;
+  GetFont().color = ui::colors::White;
+  SetCaption("Tessaro");
+  BuildControls();
+  OnShow = [this](ui::Form&) { FormShow(); };
+  OnClose = [this](ui::Form&, ui::CloseAction& action) { FormClose(action); };
+  FormCreate();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::BuildControls() {
+  Background = Add<ui::Image>("Background");
+  Background->SetStretch(true);
+  if (auto picture = DecodePicture(EmbeddedPicture("Background"))) Background->SetPicture(std::move(*picture));
+
+  auto hidden = [this](const char* name, int size) {
+    auto* image = Add<ui::Image>(name);
+    image->SetBounds(0, 0, size, size);
+    image->Hide();
+    return image;
+  };
+  imgError = hidden("imgError", 48);
+  imgError64 = hidden("imgError64", 64);
+  ImageFolder = hidden("ImageFolder", 48);
+  imgFavorites = hidden("imgFavorites", 48);
+}
+
+void TfrmMain::FormCreate() {
+  // Failures that nobody handles are dropped without a word; the window still shows.
+  ui::App().SetExceptionHandler([] {});
+  // Each step runs only when the ones before it succeeded.
+  const bool completed = PlaceOnScreen() && LoadResourcePictures() && ReadTexts() &&
+                         EnsureDataFolder() && EnsureCatalogue() && LoadCatalogue() && ReadSettings();
+  (void)completed;
+}
+
+bool TfrmMain::PlaceOnScreen() {
+  const platform::ScreenSize screen = Sys().desktop->Size();
+  Global().ScreenWidth = screen.width;
+  Global().ScreenHeight = screen.height;
+  // One pixel short of the screen's height, so the system still sees a window that is not
+  // full-screen.
+  SetBounds(0, 0, screen.width, screen.height - 1);
+  Background->SetBounds(0, 0, Width(), Height());
+  Global().ProgramFolder = [] {
+    const std::string exe = Sys().process->ExecutablePath();
+    const std::size_t slash = exe.rfind('\\');
+    return slash == std::string::npos ? std::string() : exe.substr(0, slash + 1);
+  }();
+  Global().Config = std::make_unique<Settings>(*Sys().files, *Sys().codePage, Global().ProgramFolder);
+  Items = std::make_unique<catalogue::Catalogue>(*Sys().files, *Sys().codecs, *Sys().codePage,
+                                                 Global().ProgramFolder);
+  Global().CatalogueReady = true;
+  return true;
+}
+
+bool TfrmMain::LoadResourcePictures() {
+  // Loaded by its bare name, so the copy in the program folder is found first.
+  ResourceLibrary = Sys().resources->Load("imageres.dll");
+  if (!ResourceLibrary) return true;
+  LoadResourcePicture(*ResourceLibrary, "RC_error", *imgError);
+  LoadResourcePicture(*ResourceLibrary, "RC_error64", *imgError64);
+  LoadResourcePicture(*ResourceLibrary, "RC_folder", *ImageFolder);
+  LoadResourcePicture(*ResourceLibrary, "RC_favorite", *imgFavorites);
+  return true;
+}
+
+bool TfrmMain::ReadTexts() {
+  Global().Texts = LoadTranslation(*Sys().files, *Sys().codePage, Global().ProgramFolder);
+  return true;
+}
+
+bool TfrmMain::EnsureDataFolder() {
+  const std::string data = ProgramFile("Data");
+  if (Sys().files->DirectoryExists(data)) return true;
+  if (!Sys().files->CreateFolder(data)) return false;
+  // Written only with a new Data folder; without the library there is no picture to write.
+  if (!ImageFolder->HasPicture()) return true;
+  const auto png = Sys().codecs->EncodePng(*ImageFolder->Picture());
+  return png && Sys().files->WriteFileAtomic(ProgramFile("Data\\Folder.png"), *png);
+}
+
+bool TfrmMain::EnsureCatalogue() {
+  if (Sys().files->FileExists(ProgramFile("items.dat"))) return true;
+  // First run: a new catalogue with the favourites tab.
+  Global().CatalogueReady = false;
+  Items->CreateFirstTab(Global().Texts.Favorites, imgFavorites->Picture());
+  Global().CatalogueReady = true;
+  return true;
+}
+
+bool TfrmMain::LoadCatalogue() {
+  Items->LoadTreeFromDAT(imgError->Picture());
+  return true;
+}
+
+bool TfrmMain::ReadSettings() {
+  const SettingsReadResult result = Global().Config->ReadAtStartup();
+  const SettingsCache& cache = Global().Config->Cache();
+  // The values are applied in reading order; a value that failed to convert ends the sequence
+  // after what was read before it.
+  LoadWallpaper();
+  if (cache.Hotkeys) tmrHotkey.SetEnabled(*cache.Hotkeys);
+  tmrWiFi.SetInterval(WiFiTimerIntervalMs(cache.Interval));
+  return result.Complete();
+}
+
+bool TfrmMain::LoadWallpaper() {
+  const std::string& wallpaper = Global().Config->Cache().Wallpaper;
+  if (!wallpaper.empty() && Sys().files->FileExists(wallpaper)) {
+    // A picture that cannot be loaded leaves the built-in one.
+    const auto bytes = Sys().files->ReadFile(wallpaper);
+    if (auto picture = DecodePicture(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt)) {
+      Background->SetPicture(std::move(*picture));
+    }
+    ResourceLibrary.reset();
+    return true;
+  }
+  if (ResourceLibrary) {
+    const auto bytes = ResourceLibrary->RawData("RC_wallpaper_green");
+    if (auto picture = DecodePicture(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt)) {
+      Background->SetPicture(std::move(*picture));
+    }
+    ResourceLibrary.reset();
+  }
+  // Whatever the background holds now, the library's wallpaper or the built-in one.
+  if (!Background->HasPicture()) return true;
+  const auto jpeg = Sys().codecs->EncodeJpeg(*Background->Picture(), 90);
+  return jpeg && Sys().files->WriteFileAtomic(ProgramFile("Data\\wallpaper_green.jpg"), *jpeg);
+}
+
+void TfrmMain::FormShow() {
+  // The hot-key poll follows the user's setting: only an explicit "False" keeps it off.
+  tmrHotkey.SetInterval(300);
+  tmrHotkey.SetEnabled(Global().Config->Cache().Hotkeys != false);
+  tmrDateTime.SetInterval(900);
+  tmrDateTime.SetEnabled(true);
+  RunOnStartup();
+}
+
+void TfrmMain::RunOnStartup() {
+  for (const IniEntry& line : Global().Config->ReadRunOnStartup()) {
+    // Messages are handled between programs, so a long list does not freeze the window.
+    ui::App().ProcessMessages();
+    ui::App().Guard([&] {
+      if (Sys().shell->Open(line.value, "", "", platform::ShowCommand::Show) <= 32) {
+        Sys().shell->RunCommandLine(line.value, "", platform::ShowCommand::Show);
+      }
+    });
+  }
+}
+
+void TfrmMain::TrimWorkingSet() {
+  if (!Sys().process->TrimWorkingSet()) ui::App().ProcessMessages();
+}
+
+void TfrmMain::FormClose(ui::CloseAction&) {
+  // The wireless library's log is of no use once we are gone.
+  Sys().files->RemoveFile(ProgramFile("WIFIMAN-LOG.txt"));
+}
+
+}  // namespace app

@@ -1,0 +1,59 @@
+#pragma once
+// The main window: one borderless window over the whole screen (less its last pixel row). It
+// owns the catalogue, the screen's controls, the hidden source pictures and the three timers,
+// and runs the start-up sequence when it is made.
+#include <memory>
+
+#include "catalogue/Catalogue.h"
+#include "platform/ResourceLibrary.h"
+#include "ui/Form.h"
+#include "ui/Image.h"
+#include "ui/Timer.h"
+
+namespace app {
+
+class TfrmMain final : public ui::Form {
+ public:
+  TfrmMain();
+  ~TfrmMain() override;
+
+  // Pictures filled from the resource library at start-up (empty without it).
+  ui::Image* imgError = nullptr;    // 48 × 48
+  ui::Image* imgError64 = nullptr;  // 64 × 64
+  ui::Image* ImageFolder = nullptr;
+  ui::Image* imgFavorites = nullptr;
+  // The wallpaper, stretched over the client area.
+  ui::Image* Background = nullptr;
+
+  // The catalogue: the tree, its pictures and items.dat.
+  std::unique_ptr<catalogue::Catalogue> Items;
+
+  ui::Timer tmrDateTime{"tmrDateTime", 900};
+  ui::Timer tmrWiFi{"tmrWiFi", 3000};
+  ui::Timer tmrHotkey{"tmrHotkey", 300};
+
+  // Opens every program of the start-up list, one after the other.
+  void RunOnStartup();
+  // Asks the system to trim the working set; on failure lets waiting messages through instead.
+  void TrimWorkingSet();
+
+ private:
+  void BuildControls();
+  // The start-up sequence: each step returns false when it failed, which ends the sequence.
+  void FormCreate();
+  bool PlaceOnScreen();
+  bool LoadResourcePictures();
+  bool ReadTexts();
+  bool EnsureDataFolder();
+  bool EnsureCatalogue();
+  bool LoadCatalogue();
+  bool ReadSettings();
+  bool LoadWallpaper();
+
+  void FormShow();
+  void FormClose(ui::CloseAction& action);
+
+  std::unique_ptr<platform::ResourceLibrary> ResourceLibrary;
+};
+
+}  // namespace app

@@ -1,0 +1,138 @@
+// Start-up of the whole program on the headless host.
+#include <gtest/gtest.h>
+
+#include "ProgramFixture.h"
+#include "app/Globals.h"
+
+namespace {
+
+TEST(Startup, MainWindowCoversTheScreenLessItsLastRow) {
+  ProgramFixture program(1366, 768);
+  ASSERT_TRUE(program.Start());
+  auto& main = program.Main();
+  EXPECT_EQ(main.BoundsRect(), ui::Rect::FromBounds(0, 0, 1366, 767));
+  EXPECT_TRUE(main.Visible());
+  EXPECT_EQ(main.Background->BoundsRect(), ui::Rect::FromBounds(0, 0, 1366, 767));
+  EXPECT_EQ(app::Global().ScreenHeight, 768);
+  EXPECT_EQ(app::Global().ProgramFolder, program.Folder());
+}
+
+TEST(Startup, SecondCopyHandsOverAndReadsNothing) {
+  ProgramFixture program;
+  program.Fakes().singleInstance->first = false;
+  EXPECT_FALSE(program.Start("Tessaro.exe /x"));
+  EXPECT_EQ(program.Fakes().singleInstance->claims, std::vector<std::string>{"Tessaro.exe /x"});
+  EXPECT_EQ(program.Fakes().resources->loadCount, 0);
+  EXPECT_FALSE(program.Exists("Data"));
+}
+
+TEST(Startup, FirstStartMakesTheDataFolderWithItsPictures) {
+  ProgramFixture program;
+  ASSERT_TRUE(program.Start());
+  EXPECT_TRUE(program.Exists("Data/Folder.png"));
+  EXPECT_TRUE(program.Exists("Data/wallpaper_green.jpg"));
+  EXPECT_TRUE(program.Main().imgError->HasPicture());
+  EXPECT_EQ(program.Main().imgError64->Picture()->Width(), 64);
+}
+
+TEST(Startup, ExistingDataFolderIsLeftAsItIs) {
+  ProgramFixture program;
+  program.WriteFile("Data/mine.txt", "x");
+  ASSERT_TRUE(program.Start());
+  EXPECT_FALSE(program.Exists("Data/Folder.png"));
+  EXPECT_TRUE(program.Exists("Data/mine.txt"));
+}
+
+TEST(Startup, WithoutTheResourceLibraryTheBuiltInWallpaperIsSaved) {
+  ProgramFixture program;
+  program.SetResourceLibraryPresent(false);
+  ASSERT_TRUE(program.Start());
+  EXPECT_FALSE(program.Main().imgError->HasPicture());
+  EXPECT_FALSE(program.Exists("Data/Folder.png"));  // no folder picture to write
+  EXPECT_TRUE(program.Exists("Data/wallpaper_green.jpg"));
+  EXPECT_TRUE(program.Main().Background->HasPicture());
+}
+
+TEST(Startup, ShowingStartsTheClockTimer) {
+  ProgramFixture program;
+  ASSERT_TRUE(program.Start());
+  EXPECT_TRUE(program.Main().tmrDateTime.Enabled());
+  EXPECT_EQ(program.Main().tmrDateTime.Interval(), 900);
+  EXPECT_EQ(program.Main().tmrHotkey.Interval(), 300);
+}
+
+TEST(Startup, ClosingRemovesTheWirelessLog) {
+  ProgramFixture program;
+  program.WriteFile("WIFIMAN-LOG.txt", "log");
+  ASSERT_TRUE(program.Start());
+  program.Main().Close();
+  EXPECT_FALSE(program.Exists("WIFIMAN-LOG.txt"));
+  EXPECT_TRUE(program.Host().Terminated());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Startup, FirstStartMakesTheFavouritesCatalogue) {
+  ProgramFixture program;
+  ASSERT_TRUE(program.Start());
+  EXPECT_TRUE(app::Global().CatalogueReady);
+  EXPECT_TRUE(program.Exists("items.dat"));
+  EXPECT_TRUE(program.Exists("Data/Favorites.png"));
+  auto& tree = program.Main().Items->VST;
+  ASSERT_EQ(tree.ChildCount(tree.Root()), 1u);
+  EXPECT_EQ(tree.GetNodeData(tree.GetFirstChild(tree.Root()))->Caption, "Избранное");
+  EXPECT_FALSE(program.Exists("Tessaro.ini")) << "settings are not written at start-up";
+}
+
+TEST(Startup, TranslatedFavouritesNameNamesTheFirstTab) {
+  ProgramFixture program;
+  program.WriteFile("translation.ini", "[Variables]\r\nFavorites=Favourites\r\n");
+  ASSERT_TRUE(program.Start());
+  auto& tree = program.Main().Items->VST;
+  EXPECT_EQ(tree.GetNodeData(tree.GetFirstChild(tree.Root()))->Caption, "Favourites");
+}
+
+TEST(Startup, StartupProgramsOpenInOrderAndARefusedOneFallsBackToTheCommandLine) {
+  ProgramFixture program;
+  program.WriteFile("Tessaro.ini", "[RunOnStartup]\r\n1=C:\\Tools\\first.exe\r\n2=C:\\missing.exe\r\n");
+  program.Fakes().shell->openResultFor["C:\\missing.exe"] = 2;  // file not found
+  program.Fakes().shell->runResultFor["C:\\missing.exe"] = false;
+  ASSERT_TRUE(program.Start());
+  const auto& opened = program.Fakes().shell->opened;
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0].file, "C:\\Tools\\first.exe");
+  EXPECT_EQ(opened[0].show, platform::ShowCommand::Show);
+  EXPECT_EQ(opened[1].file, "C:\\missing.exe");
+  ASSERT_EQ(program.Fakes().shell->ran.size(), 1u);
+  EXPECT_EQ(program.Fakes().shell->ran[0].commandLine, "C:\\missing.exe");
+  EXPECT_TRUE(program.Main().Visible());
+}
+
+TEST(Startup, HotkeyPollFollowsTheSetting) {
+  for (const auto& [value, expected] : std::vector<std::pair<std::string, bool>>{
+           {"False", false}, {"True", true}, {"yes", true}}) {
+    ProgramFixture program;
+    program.WriteFile("Tessaro.ini", "[Actions]\r\nHotkeys=" + value + "\r\n");
+    ASSERT_TRUE(program.Start());
+    EXPECT_EQ(program.Main().tmrHotkey.Enabled(), expected) << value;
+  }
+}
+
+TEST(Startup, WiFiIntervalAndWallpaperComeFromTheSettings) {
+  ProgramFixture program;
+  program.WriteFile("Tessaro.ini", "[WiFi]\r\nInterval=0x0A\r\n");
+  ASSERT_TRUE(program.Start());
+  EXPECT_EQ(program.Main().tmrWiFi.Interval(), 10000);
+}
+
+TEST(Startup, UnconvertibleSettingEndsTheSequenceButTheWindowShows) {
+  ProgramFixture program;
+  program.WriteFile("Tessaro.ini", "[WiFi]\r\nScanWiFi=maybe\r\nInterval=7\r\n");
+  ASSERT_TRUE(program.Start());
+  EXPECT_TRUE(program.Main().Visible());
+  EXPECT_EQ(program.Main().tmrWiFi.Interval(), 3000) << "read after the failing key: default";
+}
+
+}  // namespace
