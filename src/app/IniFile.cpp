@@ -206,6 +206,7 @@ IniFile IniFile::Parse(std::string_view bytes, platform::AnsiCodePage& codePage)
     start = i = next;
   }
   if (start < body.size()) add(start, body.size(), Eol::None);
+  file.Reindex();
   return file;
 }
 
@@ -223,11 +224,17 @@ IniFile IniFile::LoadOrEmpty(platform::FileSystem& files, platform::AnsiCodePage
   return file ? std::move(*file) : IniFile{};
 }
 
-std::optional<std::size_t> IniFile::FindSectionLine(std::string_view foldedSection) const {
+void IniFile::Reindex() {
+  firstSection_.clear();
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    if (lines_[i].kind == LineKind::Section && lines_[i].folded == foldedSection) return i;
+    if (lines_[i].kind == LineKind::Section) firstSection_.try_emplace(lines_[i].folded, i);
   }
-  return std::nullopt;
+}
+
+std::optional<std::size_t> IniFile::FindSectionLine(std::string_view foldedSection) const {
+  const auto it = firstSection_.find(std::string(foldedSection));
+  if (it == firstSection_.end()) return std::nullopt;
+  return it->second;
 }
 
 std::size_t IniFile::SectionEnd(std::size_t header) const {
@@ -263,14 +270,10 @@ bool IniFile::HasSection(std::string_view section) const {
 
 std::vector<std::string> IniFile::Sections() const {
   std::vector<std::string> names;
-  std::vector<const std::string*> seen;
-  for (const Line& line : lines_) {
-    if (line.kind != LineKind::Section) continue;
-    bool known = false;
-    for (const std::string* folded : seen) known = known || *folded == line.folded;
-    if (known) continue;
-    seen.push_back(&line.folded);
-    names.push_back(line.name);
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (lines_[i].kind == LineKind::Section && firstSection_.at(lines_[i].folded) == i) {
+      names.push_back(lines_[i].name);
+    }
   }
   return names;
 }
@@ -297,6 +300,7 @@ void IniFile::InsertLine(std::size_t index, std::string text) {
   line.edited = true;
   Classify(line);
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), std::move(line));
+  Reindex();
 }
 
 bool IniFile::SetValue(std::string_view section, std::string_view key, std::string_view value) {
@@ -344,6 +348,7 @@ void IniFile::ClearSection(std::string_view section) {
     kept.push_back(std::move(lines_[i]));
   }
   lines_ = std::move(kept);
+  Reindex();
 }
 
 std::string IniFile::ToBytes(platform::AnsiCodePage& codePage) const {

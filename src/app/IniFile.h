@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/AnsiCodePage.h"
@@ -119,8 +120,12 @@ class IniFile {
   // One past the last line of the section whose header is at `header`.
   std::size_t SectionEnd(std::size_t header) const;
   void InsertLine(std::size_t index, std::string text);
+  // Maps each section name (folded) to the header line of its first appearance, so that a
+  // lookup never walks the whole file however many sections it has.
+  void Reindex();
 
   std::vector<Line> lines_;
+  std::unordered_map<std::string, std::size_t> firstSection_;
   IniEncoding encoding_ = IniEncoding::Ansi;
   Eol newLineEol_ = Eol::CrLf;  // new lines follow the file's own line breaks
 };
