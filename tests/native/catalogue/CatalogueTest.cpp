@@ -1,0 +1,213 @@
+#include "catalogue/Catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "catalogue/CatalogueFakes.h"
+#include "catalogue/DatBytes.h"
+#include "catalogue/TreeText.h"
+#include "platform/headless/Cp1251CodePage.h"
+#include "platform/headless/DiskFileSystem.h"
+
+namespace catalogue {
+namespace {
+
+using namespace catalogue::testing;
+
+constexpr const char* kFolder = "C:\\T\\";
+constexpr const char* kItems = "C:\\T\\items.dat";
+
+class CatalogueTest : public ::testing::Test {
+ protected:
+  CatalogueTest() { files.folders.insert("C:\\T\\Data"); }
+
+  Node Find(std::string_view caption) { return FindNodeByCaption(catalogue.VST, catalogue.VST.Root(), caption); }
+
+  // A file holding the tab A and then bytes that cannot be read.
+  static std::string BrokenFile(char junk = 'x') {
+    return Signature() + Le32(2) + Leaf("A") + Le32(1) + Le32(100) + std::string(3, junk);
+  }
+
+  MemoryFileSystem files;
+  FakePictureCodecs codecs;
+  platform::headless::Cp1251CodePage ansi;
+  Catalogue catalogue{files, codecs, ansi, kFolder};
+  ui::PictureRef error64 = std::make_shared<const ui::Bitmap>(64, 64);
+};
+
+TEST_F(CatalogueTest, FirstTabIsTheDocumented143ByteFileAndItsPicture) {
+  const auto picture = std::make_shared<const ui::Bitmap>(4, 3);
+  const FirstTabResult result = catalogue.CreateFirstTab("Избранное", picture);
+  EXPECT_TRUE(result.catalogueSaved);
+  EXPECT_TRUE(result.pictureSaved);
+  EXPECT_EQ(files.files[kItems], FirstCatalogueBytes());
+  EXPECT_EQ(files.files["C:\\T\\Data\\Favorites.png"], FakePictureCodecs::File(4, 3));
+  EXPECT_EQ(TreeText(catalogue.VST), "Избранное");
+}
+
+TEST_F(CatalogueTest, FirstTabWithoutPictureOrDiskSaysWhatWasNotWritten) {
+  const std::string longName(60, 'F');
+  FirstTabResult result = catalogue.CreateFirstTab(longName, nullptr);
+  EXPECT_TRUE(result.catalogueSaved);
+  EXPECT_FALSE(result.pictureSaved);
+  EXPECT_EQ(files.files.count("C:\\T\\Data\\Favorites.png"), 0u);
+  const TItemData& tab = *catalogue.VST.GetNodeData(catalogue.VST.GetFirstChild(catalogue.VST.Root()));
+  EXPECT_EQ(tab.Caption, longName.substr(0, 50));
+  EXPECT_EQ(tab.IconFile, "C:\\T\\Data\\Favorites.png");
+
+  Catalogue other(files, codecs, ansi, "C:\\U\\");
+  files.failWrites = true;
+  result = other.CreateFirstTab("Избранное", std::make_shared<const ui::Bitmap>(4, 4));
+  EXPECT_FALSE(result.catalogueSaved);
+  EXPECT_FALSE(result.pictureSaved);
+  EXPECT_EQ(other.VST.TotalCount(), 1u);
+}
+
+TEST_F(CatalogueTest, LoadGivesEveryNodeItsPictureInPreOrder) {
+  files.files["C:\\p\\a.png"] = FakePictureCodecs::File(2, 2);
+  files.files["C:\\p\\b.png"] = FakePictureCodecs::File(5, 5);
+  files.files["C:\\p\\bad.png"] = "not a picture";
+  files.files["none"] = FakePictureCodecs::File(9, 9);  // never taken for a sub-section
+  AddTreeText(catalogue.VST, "A(S(missing,bad),b),B");
+  const std::pair<const char*, const char*> icons[] = {
+      {"A", "C:\\p\\a.png"}, {"S", "none"}, {"missing", "C:\\p\\missing.png"},
+      {"bad", "C:\\p\\bad.png"}, {"b", "C:\\p\\b.png"}, {"B", "C:\\p\\a.png"}};
+  for (auto [caption, icon] : icons) catalogue.VST.GetNodeData(Find(caption))->IconFile = icon;
+  catalogue.VST.FullExpand();
+  ASSERT_TRUE(catalogue.SaveToFile());
+  catalogue.VST.Clear();
+
+  const LoadResult result = catalogue.LoadTreeFromDAT(error64);
+  EXPECT_TRUE(result.Loaded());
+  ASSERT_EQ(catalogue.ItemPictures.size(), 6u);
+  const char* order[] = {"A", "S", "missing", "bad", "b", "B"};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(catalogue.VST.GetNodeData(Find(order[i]))->ImageIndex, i + 1) << order[i];
+    EXPECT_FALSE(catalogue.VST.Expanded(Find(order[i])));
+  }
+  const auto& pictures = catalogue.ItemPictures;
+  EXPECT_EQ(pictures[0]->Width(), 2);
+  EXPECT_EQ(pictures[1], error64);
+  EXPECT_EQ(pictures[2], error64);
+  EXPECT_EQ(pictures[3], error64);
+  EXPECT_EQ(pictures[4]->Width(), 5);
+  EXPECT_EQ(pictures[5], pictures[0]);  // one file, decoded once, shared
+  EXPECT_EQ(codecs.decodes, 3);
+
+  // A reload replaces the pictures; an empty catalogue has none.
+  catalogue.VST.DeleteNode(Find("A"));
+  ASSERT_TRUE(catalogue.SaveToFile());
+  catalogue.LoadTreeFromDAT(error64);
+  ASSERT_EQ(catalogue.ItemPictures.size(), 1u);
+  EXPECT_EQ(catalogue.VST.GetNodeData(Find("B"))->ImageIndex, 1);
+  catalogue.VST.Clear();
+  ASSERT_TRUE(catalogue.SaveToFile());
+  catalogue.LoadTreeFromDAT(error64);
+  EXPECT_TRUE(catalogue.ItemPictures.empty());
+}
+
+TEST_F(CatalogueTest, MissingFileKeepsTheTreeAndBuildsItsPictures) {
+  AddTreeText(catalogue.VST, "Imported(x)");
+  const LoadResult result = catalogue.LoadTreeFromDAT(error64);
+  EXPECT_EQ(result.status, LoadStatus::Missing);
+  EXPECT_EQ(TreeText(catalogue.VST), "Imported(x)");
+  EXPECT_EQ(catalogue.ItemPictures.size(), 2u);
+  EXPECT_EQ(files.files.count(kItems), 0u);  // loading writes nothing
+}
+
+TEST_F(CatalogueTest, UnreadableFileIsKeptAsideOnceAndNeverOverwritten) {
+  files.files[kItems] = BrokenFile();
+  files.files["C:\\T\\items.dat.bad"] = "an earlier copy";
+
+  LoadResult result = catalogue.LoadTreeFromDAT(error64);
+  EXPECT_EQ(result.status, LoadStatus::Corrupt);
+  EXPECT_EQ(result.keptAs, "C:\\T\\items.dat.bad1");
+  EXPECT_EQ(files.files["C:\\T\\items.dat.bad1"], BrokenFile());
+  EXPECT_EQ(files.files["C:\\T\\items.dat.bad"], "an earlier copy");
+  EXPECT_EQ(TreeText(catalogue.VST), "A");  // what could be read
+  EXPECT_EQ(catalogue.ItemPictures.size(), 1u);
+
+  // Loading the same file again keeps no second copy of it.
+  result = catalogue.LoadFromFile();
+  EXPECT_EQ(result.keptAs, "C:\\T\\items.dat.bad1");
+  EXPECT_EQ(files.files.count("C:\\T\\items.dat.bad2"), 0u);
+
+  // Now the catalogue in memory may be saved over it.
+  ASSERT_TRUE(catalogue.SaveToFile());
+  EXPECT_EQ(catalogue.LoadFromFile().status, LoadStatus::Loaded);
+
+  // Another broken file gets a copy of its own.
+  files.files[kItems] = BrokenFile('y');
+  EXPECT_EQ(catalogue.LoadFromFile().keptAs, "C:\\T\\items.dat.bad2");
+  EXPECT_EQ(files.files["C:\\T\\items.dat.bad1"], BrokenFile());
+  EXPECT_EQ(files.files["C:\\T\\items.dat.bad2"], BrokenFile('y'));
+}
+
+TEST_F(CatalogueTest, NoSaveUntilTheUnreadableFileIsKeptAside) {
+  files.files[kItems] = Signature(3) + Le32(0);  // a newer version than ours
+  files.failCopies = true;
+  const LoadResult result = catalogue.LoadTreeFromDAT(error64);
+  EXPECT_EQ(result.status, LoadStatus::UnsupportedVersion);
+  EXPECT_EQ(result.keptAs, "");
+  EXPECT_TRUE(catalogue.VST.Empty());
+
+  AddTreeText(catalogue.VST, "New");
+  EXPECT_FALSE(catalogue.SaveToFile());
+  EXPECT_EQ(files.files[kItems], Signature(3) + Le32(0));
+  EXPECT_EQ(files.writes, 0);
+
+  files.failCopies = false;
+  EXPECT_TRUE(catalogue.SaveToFile());
+  EXPECT_EQ(files.files["C:\\T\\items.dat.bad"], Signature(3) + Le32(0));
+  EXPECT_EQ(files.files[kItems], WriteItemsDat(catalogue.VST));
+}
+
+TEST_F(CatalogueTest, FileThatCannotBeOpenedLeavesTheTreeAndBlocksSaving) {
+  files.files[kItems] = FirstCatalogueBytes();
+  files.unreadable.insert(kItems);
+  AddTreeText(catalogue.VST, "Kept");
+  const LoadResult result = catalogue.LoadFromFile();
+  EXPECT_EQ(result.status, LoadStatus::CannotRead);
+  EXPECT_EQ(TreeText(catalogue.VST), "Kept");
+  EXPECT_FALSE(catalogue.SaveToFile());
+  EXPECT_EQ(files.files[kItems], FirstCatalogueBytes());
+
+  files.unreadable.clear();  // readable again: the next load succeeds and saving is allowed
+  EXPECT_TRUE(catalogue.LoadFromFile().Loaded());
+  EXPECT_TRUE(catalogue.SaveToFile());
+}
+
+TEST_F(CatalogueTest, FailedSaveIsReportedAndKeepsTheOldFile) {
+  AddTreeText(catalogue.VST, "A");
+  ASSERT_TRUE(catalogue.SaveToFile());
+  const std::string saved = files.files[kItems];
+  AddTreeText(catalogue.VST, "B");
+  files.failWrites = true;
+  EXPECT_FALSE(catalogue.SaveToFile());
+  EXPECT_EQ(files.files[kItems], saved);
+  EXPECT_EQ(TreeText(catalogue.VST), "A,B");  // the change stays in memory
+}
+
+TEST(CatalogueOnDisk, FirstCatalogueReadsBackWithItsPicture) {
+  TempFolder folder;
+  platform::headless::DiskFileSystem disk;
+  FakePictureCodecs codecs;
+  platform::headless::Cp1251CodePage ansi;
+  ASSERT_TRUE(disk.CreateFolder(folder.Path() + "Data"));
+  {
+    Catalogue first(disk, codecs, ansi, folder.Path());
+    ASSERT_TRUE(first.CreateFirstTab("Избранное", std::make_shared<const ui::Bitmap>(7, 7)).catalogueSaved);
+    first.VST.GetNodeData(first.VST.AddChild(first.VST.GetFirstChild(first.VST.Root())))->Caption = "Блокнот";
+    ASSERT_TRUE(first.SaveToFile());
+  }
+  Catalogue second(disk, codecs, ansi, folder.Path());
+  ASSERT_TRUE(second.LoadTreeFromDAT(nullptr).Loaded());
+  EXPECT_EQ(TreeText(second.VST), "Избранное(Блокнот)");
+  ASSERT_EQ(second.ItemPictures.size(), 2u);
+  ASSERT_TRUE(second.ItemPictures[0]);
+  EXPECT_EQ(second.ItemPictures[0]->Width(), 7);
+  EXPECT_EQ(second.ItemPictures[1], nullptr);  // no error picture given, no file
+}
+
+}  // namespace
+}  // namespace catalogue
