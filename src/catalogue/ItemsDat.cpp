@@ -38,6 +38,57 @@ enum ValueTag : std::uint8_t {
   kUtf8 = 0x14,
 };
 
+// UTF-8 to UTF-16 and back straight between the record and the file's bytes, without a
+// UTF-16 string in between: the writer handles every text of every node.
+std::size_t Utf16Units(std::string_view utf8) {
+  std::size_t units = 0;
+  for (std::size_t pos = 0; pos < utf8.size();) units += platform::NextCodePoint(utf8, pos) >= 0x10000 ? 2 : 1;
+  return units;
+}
+
+void AppendUtf16Le(std::string& out, std::string_view utf8) {
+  auto unit = [&out](char32_t u) {
+    out += static_cast<char>(u & 0xFF);
+    out += static_cast<char>(u >> 8);
+  };
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    char32_t cp = platform::NextCodePoint(utf8, pos);
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      unit(0xD800 + (cp >> 10));
+      unit(0xDC00 + (cp & 0x3FF));
+    } else {
+      unit(cp);
+    }
+  }
+}
+
+std::string Utf16LeToUtf8(std::string_view bytes) {
+  auto unitAt = [&bytes](std::size_t i) -> char32_t {
+    return static_cast<unsigned char>(bytes[2 * i]) | static_cast<unsigned char>(bytes[2 * i + 1]) << 8;
+  };
+  const std::size_t count = bytes.size() / 2;
+  std::string out;
+  out.reserve(count * 2);
+  for (std::size_t i = 0; i < count; ++i) {
+    char32_t unit = unitAt(i);
+    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < count && unitAt(i + 1) >= 0xDC00 && unitAt(i + 1) <= 0xDFFF) {
+      unit = 0x10000 + ((unit - 0xD800) << 10) + (unitAt(i + 1) - 0xDC00);
+      ++i;
+    }
+    platform::AppendUtf8(out, unit);  // a lone surrogate becomes U+FFFD
+  }
+  return out;
+}
+
+// Malformed bytes become U+FFFD rather than stay in the record.
+std::string ValidUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (std::size_t pos = 0; pos < bytes.size();) platform::AppendUtf8(out, platform::NextCodePoint(bytes, pos));
+  return out;
+}
+
 // ---- writing ----
 
 class Writer {
@@ -55,6 +106,8 @@ class Writer {
   void Utf16(std::u16string_view units) {
     for (char16_t unit : units) U16(unit);
   }
+  void Utf16Of(std::string_view utf8) { AppendUtf16Le(out_, utf8); }
+  void Reserve(std::size_t bytes) { out_.reserve(bytes); }
 
   // Starts a chunk with a size to be patched by EndChunk; returns where the size lies.
   std::size_t BeginChunk(std::uint32_t type) {
@@ -69,8 +122,8 @@ class Writer {
   }
 
   void Text(std::string_view utf8) {
-    const std::u16string units = platform::Utf8ToUtf16(utf8);
-    if (utf8.size() < 2 * units.size()) {
+    const std::size_t units = Utf16Units(utf8);
+    if (utf8.size() < 2 * units) {
       bool ascii = true;
       for (char c : utf8) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
       if (!ascii) {
@@ -86,8 +139,8 @@ class Writer {
       Bytes(utf8);
     } else {
       U8(kUtf16);
-      U32(static_cast<std::uint32_t>(units.size()));
-      Utf16(units);
+      U32(static_cast<std::uint32_t>(units));
+      AppendUtf16Le(out_, utf8);
     }
   }
 
@@ -145,7 +198,7 @@ void EndNode(Writer& w, const ItemTree& tree, const OpenNode& open) {
   w.EndChunk(userSizeAt);
   if (!data.Caption.empty()) {
     const std::size_t captionSizeAt = w.BeginChunk(kCaptionChunk);
-    w.Utf16(platform::Utf8ToUtf16(data.Caption));
+    w.Utf16Of(data.Caption);
     w.EndChunk(captionSizeAt);
   }
   w.EndChunk(open.nodeSizeAt);
@@ -213,20 +266,13 @@ std::optional<std::string> ReadText(Reader& in, platform::AnsiCodePage& ansi, st
       if (!length) return std::nullopt;
       const auto bytes = in.Bytes(*length);
       if (!bytes) return std::nullopt;
-      // Re-encoded so that malformed bytes become U+FFFD rather than stay in the record.
-      return platform::Utf16ToUtf8(platform::Utf8ToUtf16(bytes->substr(0, byteCap)));
+      return ValidUtf8(bytes->substr(0, byteCap));
     }
     case kUtf16: {
       const auto count = in.Unsigned(4);
       if (!count || *count > in.Left() / 2) return std::nullopt;
       const auto bytes = in.Bytes(2 * *count);
-      const std::uint64_t keep = std::min<std::uint64_t>(*count, 2 * static_cast<std::uint64_t>(maxChars));
-      std::u16string units(keep, u'\0');
-      for (std::uint64_t i = 0; i < keep; ++i) {
-        units[i] = static_cast<char16_t>(static_cast<unsigned char>((*bytes)[2 * i]) |
-                                         static_cast<unsigned char>((*bytes)[2 * i + 1]) << 8);
-      }
-      return platform::Utf16ToUtf8(units);
+      return Utf16LeToUtf8(bytes->substr(0, 4 * static_cast<std::uint64_t>(maxChars)));
     }
     default:
       return std::nullopt;
@@ -368,6 +414,7 @@ class NodeReader {
 
 std::string WriteItemsDat(const ItemTree& tree) {
   Writer w;
+  w.Reserve(16 + tree.TotalCount() * 192);  // a typical node with its paths
   w.Utf16(std::u16string_view(kSignature.data(), kSignature.size()));
   w.U32(tree.ChildCount(tree.Root()));
   // Pre-order walk with the open chunks on a stack; sizes are patched when a node is finished.
