@@ -2,6 +2,7 @@
 // Tessaro.ini: every setting with its default and value rule, the cache read once at start-up,
 // the reads made at the moment of use, and the writers that change the cache and the file
 // together (each write reaches the file at once).
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>

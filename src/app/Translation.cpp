@@ -37,7 +37,7 @@ constexpr TextKey kTextKeys[] = {
      "Интерфейс рабочего стола",
      &TranslationTexts::Desktop_interface},
     {"Constants", "Description",
-     "Интерфейс рабочего стола для небольших ноутбуков и планшетов с сенсорным экраном.",
+     "Интерфейс рабочего стола для небольших ноутбуков с сенсорным экраном.",
      &TranslationTexts::Description},
     {"Constants", "BatteryLife", "Время работы от батереи", &TranslationTexts::BatteryLife},
     {"Constants", "PowerSource", "Питание", &TranslationTexts::PowerSource},
