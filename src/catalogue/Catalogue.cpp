@@ -1,5 +1,7 @@
 #include "catalogue/Catalogue.h"
 
+#include "catalogue/LegacyImport.h"
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -96,6 +98,8 @@ LoadResult Catalogue::LoadTreeFromDAT(const ui::PictureRef& errorPicture) {
   VST.FullCollapse();
   return result;
 }
+
+void Catalogue::LoadTreeFromIni() { catalogue::LoadTreeFromIni(VST, files_, ansi_, programFolder_); }
 
 FirstTabResult Catalogue::CreateFirstTab(std::string_view favoritesName,
                                          const ui::PictureRef& favoritesPicture) {

@@ -69,6 +69,9 @@ class Catalogue {
   // `favoritesPicture` is written as Data\Favorites.png, then items.dat.
   FirstTabResult CreateFirstTab(std::string_view favoritesName, const ui::PictureRef& favoritesPicture);
 
+  // Adds the tabs of the older layout under MainMenu\ (see LegacyImport.h); writes nothing.
+  void LoadTreeFromIni();
+
   // How many copies items.dat.bad, .bad1, … may pile up before keeping aside gives up.
   static constexpr int kMaxKeptCopies = 100;
 

@@ -1,0 +1,74 @@
+#include "catalogue/LegacyImport.h"
+
+#include "app/IniFile.h"
+
+namespace catalogue {
+
+namespace {
+
+class LegacyReader {
+ public:
+  LegacyReader(ItemTree& tree, platform::FileSystem& files, platform::AnsiCodePage& codePage)
+      : tree_(tree), files_(files), codePage_(codePage) {}
+
+  app::IniFile Ini(const std::string& path) { return app::IniFile::LoadOrEmpty(files_, codePage_, path); }
+
+  // The items of `node` listed by keys "1" … "n" of the folder's Itemview.ini, n being the
+  // number of entries in its section, whatever they are called.
+  void ReadItems(Node node, const std::string& folder) {
+    const app::IniFile list = Ini(folder + "\\Itemview.ini");
+    const std::size_t count = list.SectionEntries("Items").size();
+    for (std::size_t k = 1; k <= count; ++k) {
+      const Node item = tree_.AddChild(node);
+      TItemData& data = *tree_.GetNodeData(item);
+      data.Caption = list.ReadString("Items", std::to_string(k), "");
+      const app::IniFile itemFile = Ini(folder + "\\" + data.Caption.str() + ".item");
+      data.Exec = itemFile.ReadString("Item", "Exec", "");
+      data.IconFile = itemFile.ReadString("Item", "Icon", "");
+    }
+  }
+
+  void ReadTab(const std::string& mainMenu, std::string_view name) {
+    const Node tab = tree_.AddChild();
+    TItemData& data = *tree_.GetNodeData(tab);
+    data.Caption = name;
+    // Paths are built from the name as stored; the full path is used for reading even where
+    // the stored SourceFolder has to be cut.
+    const std::string folder = mainMenu + data.Caption.str();
+    data.SourceFolder = folder;
+    data.IconFile = Ini(folder + "\\itemview.ini").ReadString("SidebarItem", "Icon", "");
+
+    const std::string groupsPath = folder + "\\groups.ini";
+    if (!files_.FileExists(groupsPath)) {
+      ReadItems(tab, folder);
+      return;
+    }
+    for (const app::IniEntry& entry : Ini(groupsPath).SectionEntries("Items")) {
+      const Node section = tree_.AddChild(tab);
+      TItemData& sectionData = *tree_.GetNodeData(section);
+      sectionData.Caption = entry.value;
+      const std::string sectionFolder = folder + "\\" + sectionData.Caption.str();
+      sectionData.SourceFolder = sectionFolder;
+      sectionData.IconFile = kSubSectionMarker;
+      ReadItems(section, sectionFolder);
+    }
+  }
+
+ private:
+  ItemTree& tree_;
+  platform::FileSystem& files_;
+  platform::AnsiCodePage& codePage_;
+};
+
+}  // namespace
+
+void LoadTreeFromIni(ItemTree& tree, platform::FileSystem& files, platform::AnsiCodePage& codePage,
+                     const std::string& programFolder) {
+  LegacyReader reader(tree, files, codePage);
+  const std::string mainMenu = programFolder + "MainMenu\\";
+  for (const app::IniEntry& entry : reader.Ini(mainMenu + "Sidebar.ini").SectionEntries("Items")) {
+    reader.ReadTab(mainMenu, entry.value);
+  }
+}
+
+}  // namespace catalogue

@@ -1,0 +1,19 @@
+#pragma once
+// Import of the older layout: a folder tree of small INI files under MainMenu\ in the program
+// folder (Sidebar.ini for the tabs, groups.ini for a grouped tab, Itemview.ini listing the
+// items, one ".item" file per item). Adds the tabs it finds to the tree and writes nothing.
+#include <string>
+
+#include "catalogue/ItemTree.h"
+#include "platform/AnsiCodePage.h"
+#include "platform/FileSystem.h"
+
+namespace catalogue {
+
+// `programFolder` ends in a separator. INI files without a byte-order mark are read in the ANSI
+// code page; names keep every character, and folders are looked up under the names as stored
+// (cut to 50 characters).
+void LoadTreeFromIni(ItemTree& tree, platform::FileSystem& files, platform::AnsiCodePage& codePage,
+                     const std::string& programFolder);
+
+}  // namespace catalogue
