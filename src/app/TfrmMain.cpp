@@ -42,7 +42,6 @@ TfrmMain::~TfrmMain() = default;
 void TfrmMain::BuildControls() {
   Background = Add<ui::Image>("Background");
   Background->SetStretch(true);
-  if (auto picture = DecodePicture(EmbeddedPicture("Background"))) Background->SetPicture(std::move(*picture));
 
   auto hidden = [this](const char* name, int size) {
     auto* image = Add<ui::Image>(name);
@@ -62,7 +61,8 @@ void TfrmMain::FormCreate() {
   // Each step runs only when the ones before it succeeded.
   const bool completed = PlaceOnScreen() && LoadResourcePictures() && ReadTexts() &&
                          EnsureDataFolder() && EnsureCatalogue() && LoadCatalogue() && ReadSettings();
-  (void)completed;
+  // The built-in picture is decoded only when no wallpaper took its place.
+  if (!completed || !Background->HasPicture()) ShowBuiltInBackground();
 }
 
 bool TfrmMain::PlaceOnScreen() {
@@ -139,25 +139,34 @@ bool TfrmMain::ReadSettings() {
 bool TfrmMain::LoadWallpaper() {
   const std::string& wallpaper = Global().Config->Cache().Wallpaper;
   if (!wallpaper.empty() && Sys().files->FileExists(wallpaper)) {
+    ResourceLibrary.reset();
     // A picture that cannot be loaded leaves the built-in one.
     const auto bytes = Sys().files->ReadFile(wallpaper);
-    if (auto picture = DecodePicture(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt)) {
-      Background->SetPicture(std::move(*picture));
-    }
-    ResourceLibrary.reset();
+    auto picture = DecodePicture(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt);
+    if (picture) Background->SetPicture(std::move(*picture));
     return true;
   }
+  // The library's green wallpaper, or the built-in picture when it has none; both are JPEG
+  // files already, so the copy in Data is their own bytes rather than a second encoding.
+  std::optional<std::string> jpeg;
   if (ResourceLibrary) {
-    const auto bytes = ResourceLibrary->RawData("RC_wallpaper_green");
-    if (auto picture = DecodePicture(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt)) {
-      Background->SetPicture(std::move(*picture));
-    }
+    jpeg = ResourceLibrary->RawData("RC_wallpaper_green");
     ResourceLibrary.reset();
   }
-  // Whatever the background holds now, the library's wallpaper or the built-in one.
-  if (!Background->HasPicture()) return true;
-  const auto jpeg = Sys().codecs->EncodeJpeg(*Background->Picture(), 90);
-  return jpeg && Sys().files->WriteFileAtomic(ProgramFile("Data\\wallpaper_green.jpg"), *jpeg);
+  std::optional<ui::Bitmap> picture = DecodePicture(jpeg ? std::optional<std::string_view>(*jpeg) : std::nullopt);
+  if (!picture) {
+    jpeg = std::string(*EmbeddedPicture("Background"));
+    picture = DecodePicture(*jpeg);
+  }
+  if (picture) Background->SetPicture(std::move(*picture));
+  // Rewritten at every start; an identical file is left alone, which comes to the same.
+  const std::string copy = ProgramFile("Data\\wallpaper_green.jpg");
+  if (Sys().files->ReadFile(copy) == jpeg) return true;
+  return Sys().files->WriteFileAtomic(copy, *jpeg);
+}
+
+void TfrmMain::ShowBuiltInBackground() {
+  if (auto picture = DecodePicture(EmbeddedPicture("Background"))) Background->SetPicture(std::move(*picture));
 }
 
 void TfrmMain::FormShow() {

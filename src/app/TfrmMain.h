@@ -49,6 +49,7 @@ class TfrmMain final : public ui::Form {
   bool LoadCatalogue();
   bool ReadSettings();
   bool LoadWallpaper();
+  void ShowBuiltInBackground();
 
   void FormShow();
   void FormClose(ui::CloseAction& action);

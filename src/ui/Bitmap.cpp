@@ -36,31 +36,83 @@ struct Accumulator {
   }
 };
 
-// One axis of area averaging: for destination cell i, the source span [i*scale, (i+1)*scale).
-struct Span {
-  int first, last;
-  double firstWeight, lastWeight;
+// One axis of area averaging, in fixed point: target cell i covers the source span
+// [i·scale, (i+1)·scale), and each source pixel's share of it is a weight out of 65536.
+struct Taps {
+  int first = 0;
+  std::vector<std::uint32_t> weights;
 };
 
-std::vector<Span> AreaSpans(int sourceSize, int targetSize) {
-  std::vector<Span> spans(targetSize);
+std::vector<Taps> AreaTaps(int sourceSize, int targetSize) {
+  std::vector<Taps> taps(targetSize);
   const double scale = static_cast<double>(sourceSize) / targetSize;
   for (int i = 0; i < targetSize; ++i) {
     const double from = i * scale;
     const double to = std::min((i + 1) * scale, static_cast<double>(sourceSize));
-    Span& s = spans[i];
-    s.first = static_cast<int>(from);
-    s.last = std::max(s.first, static_cast<int>(std::ceil(to)) - 1);
-    s.firstWeight = std::min(to, s.first + 1.0) - from;
-    s.lastWeight = s.last == s.first ? s.firstWeight : to - s.last;
+    Taps& t = taps[i];
+    t.first = static_cast<int>(from);
+    const int last = std::max(t.first, static_cast<int>(std::ceil(to)) - 1);
+    std::uint32_t total = 0;
+    for (int k = t.first; k <= last; ++k) {
+      const double covered = std::min(to, k + 1.0) - std::max(from, static_cast<double>(k));
+      t.weights.push_back(static_cast<std::uint32_t>(std::lround(covered / scale * 65536)));
+      total += t.weights.back();
+    }
+    t.weights.back() += 65536 - total;  // the weights add up to exactly one
   }
-  return spans;
+  return taps;
 }
 
-double SpanWeight(const Span& s, int k) {
-  if (k == s.first) return s.firstWeight;
-  if (k == s.last) return s.lastWeight;
-  return 1.0;
+// Shrinks on both axes: premultiplied colour, averaged along each row, then down each column.
+Bitmap Shrink(const Bitmap& source, int width, int height) {
+  const auto tapsX = AreaTaps(source.Width(), width);
+  const auto tapsY = AreaTaps(source.Height(), height);
+  // One source row averaged horizontally: four channels a, r, g, b per target column, 8.8 fixed.
+  auto shrinkRow = [&](int y, std::vector<std::uint32_t>& out) {
+    const Argb* row = source.Row(y);
+    for (int x = 0; x < width; ++x) {
+      const Taps& t = tapsX[x];
+      std::uint64_t a = 0, r = 0, g = 0, b = 0;
+      for (std::size_t k = 0; k < t.weights.size(); ++k) {
+        const Argb p = row[t.first + k];
+        const std::uint32_t alpha = AlphaOf(p), w = t.weights[k];
+        a += static_cast<std::uint64_t>(alpha) * w;
+        r += static_cast<std::uint64_t>(((p >> 16) & 0xFF) * alpha) * w;
+        g += static_cast<std::uint64_t>(((p >> 8) & 0xFF) * alpha) * w;
+        b += static_cast<std::uint64_t>((p & 0xFF) * alpha) * w;
+      }
+      // a: alpha·65536 → 8.8; colours carry one more factor of 255 from premultiplying.
+      out[4 * x] = static_cast<std::uint32_t>(a >> 8);
+      out[4 * x + 1] = static_cast<std::uint32_t>(r / 255 >> 8);
+      out[4 * x + 2] = static_cast<std::uint32_t>(g / 255 >> 8);
+      out[4 * x + 3] = static_cast<std::uint32_t>(b / 255 >> 8);
+    }
+  };
+
+  Bitmap target(width, height);
+  std::vector<std::uint32_t> rowSums(static_cast<std::size_t>(width) * 4);
+  std::vector<std::uint64_t> columnSums(static_cast<std::size_t>(width) * 4);
+  for (int y = 0; y < height; ++y) {
+    const Taps& t = tapsY[y];
+    std::fill(columnSums.begin(), columnSums.end(), 0);
+    for (std::size_t k = 0; k < t.weights.size(); ++k) {
+      shrinkRow(t.first + static_cast<int>(k), rowSums);
+      for (std::size_t i = 0; i < rowSums.size(); ++i) columnSums[i] += std::uint64_t{rowSums[i]} * t.weights[k];
+    }
+    Argb* out = target.Row(y);
+    for (int x = 0; x < width; ++x) {
+      // Back from 8.8 × 65536 to 0–255, rounding to nearest.
+      auto channel = [&](int c) { return static_cast<std::uint32_t>((columnSums[4 * x + c] + (1u << 23)) >> 24); };
+      const std::uint32_t a = std::min(channel(0), 255u);
+      if (a == 0) {
+        out[x] = 0;
+        continue;
+      }
+      auto unpremultiply = [&](std::uint32_t v) { return static_cast<int>(std::min((v * 255 + a / 2) / a, 255u)); };
+      out[x] = MakeArgb(a, unpremultiply(channel(1)), unpremultiply(channel(2)), unpremultiply(channel(3)));
+    }
+  }
+  return target;
 }
 
 Argb Sample(const Bitmap& source, double x, double y) {
@@ -80,33 +132,18 @@ Argb Sample(const Bitmap& source, double x, double y) {
 }  // namespace
 
 Bitmap Resample(const Bitmap& source, int width, int height) {
-  Bitmap target(width, height);
-  if (source.Empty() || target.Empty()) return target;
+  if (source.Empty() || width <= 0 || height <= 0) return Bitmap(width, height);
   if (width == source.Width() && height == source.Height()) return source;
+  if (width <= source.Width() && height <= source.Height()) return Shrink(source, width, height);
 
-  const bool shrinkX = width < source.Width(), shrinkY = height < source.Height();
-  const auto spansX = AreaSpans(source.Width(), width);
-  const auto spansY = AreaSpans(source.Height(), height);
+  // Growing on at least one axis: sample bilinearly at each cell's centre.
+  Bitmap target(width, height);
   const double scaleX = static_cast<double>(source.Width()) / width;
   const double scaleY = static_cast<double>(source.Height()) / height;
-
   for (int y = 0; y < height; ++y) {
     Argb* row = target.Row(y);
     for (int x = 0; x < width; ++x) {
-      if (shrinkX && shrinkY) {
-        Accumulator acc;
-        const Span& sy = spansY[y];
-        const Span& sx = spansX[x];
-        for (int v = sy.first; v <= sy.last; ++v) {
-          const Argb* src = source.Row(v);
-          const double wy = SpanWeight(sy, v);
-          for (int u = sx.first; u <= sx.last; ++u) acc.Add(src[u], wy * SpanWeight(sx, u));
-        }
-        row[x] = acc.Result();
-      } else {
-        // Growing on at least one axis: sample bilinearly at the cell's centre.
-        row[x] = Sample(source, (x + 0.5) * scaleX - 0.5, (y + 0.5) * scaleY - 0.5);
-      }
+      row[x] = Sample(source, (x + 0.5) * scaleX - 0.5, (y + 0.5) * scaleY - 0.5);
     }
   }
   return target;

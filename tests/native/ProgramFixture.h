@@ -24,6 +24,8 @@ class ProgramFixture {
   // Serves the real pictures of the resource library (true by default).
   void SetResourceLibraryPresent(bool present);
   platform::headless::Fakes& Fakes() { return fakes_; }
+  // The picture codecs the program uses, for making test pictures.
+  platform::PictureCodecs& Codecs() { return program_ ? *program_->Services().codecs : *services_.codecs; }
 
   // Runs the program entry up to its message loop (windows made, main window shown).
   bool Start(const std::string& commandLine = {});

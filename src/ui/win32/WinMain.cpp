@@ -1,6 +1,5 @@
 // Entry of the Windows program: the Win32 host and services, then the program itself.
 #include <windows.h>
-#include <ole2.h>
 
 #include <string>
 
@@ -17,7 +16,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   const wchar_t* commandLine = GetCommandLineW();
   const std::u16string wide(commandLine, commandLine + wcslen(commandLine));
 
-  OleInitialize(nullptr);
   ui::win32::Win32Host host(instance);
   ui::App().SetHost(&host);
   platform::win32::Win32ServiceViews views;

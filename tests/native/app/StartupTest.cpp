@@ -1,6 +1,9 @@
 // Start-up of the whole program on the headless host.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "ProgramFixture.h"
 #include "app/Globals.h"
 
@@ -133,6 +136,41 @@ TEST(Startup, UnconvertibleSettingEndsTheSequenceButTheWindowShows) {
   ASSERT_TRUE(program.Start());
   EXPECT_TRUE(program.Main().Visible());
   EXPECT_EQ(program.Main().tmrWiFi.Interval(), 3000) << "read after the failing key: default";
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadNative(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(Startup, WallpaperSettingChoosesThePictureAndTheGreenCopyIsTheLibrarysOwn) {
+  {
+    ProgramFixture program;  // no setting: the library's green wallpaper, copied into Data
+    ASSERT_TRUE(program.Start());
+    EXPECT_EQ(ReadNative(program.NativePath("Data/wallpaper_green.jpg")),
+              program.Fakes().resources->resources.at("RC_wallpaper_green"));
+    EXPECT_EQ(program.Main().Background->Picture()->Width(), 1920);
+  }
+  {
+    ProgramFixture program;  // a picture of the user's own
+    ui::Bitmap red(8, 4, ui::OpaqueArgb(ui::colors::Red));
+    program.WriteFile("mine.png", *program.Codecs().EncodePng(red));
+    program.WriteFile("Tessaro.ini", "[Appearance]\r\nWallpaper=" + program.Folder() + "mine.png\r\n");
+    ASSERT_TRUE(program.Start());
+    EXPECT_EQ(*program.Main().Background->Picture(), red);
+  }
+  {
+    ProgramFixture program;  // a file that is no picture keeps the built-in one
+    program.WriteFile("broken.jpg", "not a picture");
+    program.WriteFile("Tessaro.ini", "[Appearance]\r\nWallpaper=" + program.Folder() + "broken.jpg\r\n");
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(program.Main().Background->HasPicture());
+    EXPECT_EQ(program.Main().Background->Picture()->Width(), 1280);
+  }
 }
 
 }  // namespace
