@@ -113,9 +113,13 @@ bool TfrmMain::EnsureDataFolder() {
 
 bool TfrmMain::EnsureCatalogue() {
   if (Sys().files->FileExists(ProgramFile("items.dat"))) return true;
-  // First run: a new catalogue with the favourites tab.
+  // First run: the older folder layout when there is one, else the favourites tab.
   Global().CatalogueReady = false;
-  Items->CreateFirstTab(Global().Texts.Favorites, imgFavorites->Picture());
+  if (Sys().files->DirectoryExists(ProgramFile("MainMenu\\"))) {
+    Items->LoadTreeFromIni();
+  } else {
+    Items->CreateFirstTab(Global().Texts.Favorites, imgFavorites->Picture());
+  }
   Global().CatalogueReady = true;
   return true;
 }

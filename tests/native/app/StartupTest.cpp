@@ -174,3 +174,18 @@ TEST(Startup, WallpaperSettingChoosesThePictureAndTheGreenCopyIsTheLibrarysOwn) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Startup, OlderFolderLayoutIsImportedWhenThereIsNoCatalogue) {
+  ProgramFixture program;
+  program.WriteFile("MainMenu/Sidebar.ini", "[Items]\r\na=Office\r\nb=Games\r\n");
+  ASSERT_TRUE(program.Start());
+  auto& tree = program.Main().Items->VST;
+  ASSERT_EQ(tree.ChildCount(tree.Root()), 2u);
+  EXPECT_EQ(tree.GetNodeData(tree.GetFirstChild(tree.Root()))->Caption, "Office");
+  EXPECT_FALSE(program.Exists("items.dat")) << "an import alone is not saved";
+  EXPECT_EQ(program.Main().Items->ItemPictures.size(), 2u);
+}
+
+}  // namespace
