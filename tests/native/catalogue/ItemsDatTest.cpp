@@ -54,6 +54,21 @@ TEST_F(ItemsDat, EmptyTreeIsSignatureAndZero) {
   EXPECT_TRUE(tree.Empty());
 }
 
+TEST_F(ItemsDat, ChildrenLieInsideTheBaseChunkWithCountAndStateBits) {
+  AddTreeText(tree, "A(a1(x),a2),B");
+  tree.SetExpanded(FindNodeByCaption(tree, tree.Root(), "A"), true);
+  auto leaf = [](std::u16string_view caption, const std::string& children = {}, std::uint32_t count = 0,
+                 std::uint16_t state = 0x81) {
+    std::string ascii(caption.begin(), caption.end());
+    return NodeChunk(Base(count, children, state), Record(ShortAnsi(ascii)), Chunk(3, Utf16Le(caption)));
+  };
+  const std::string expected =
+      Signature() + Le32(2) +
+      leaf(u"A", leaf(u"a1", leaf(u"x"), 1, 0xC1) + leaf(u"a2"), 2, 0xE1) +  // a1 has children, collapsed
+      leaf(u"B");
+  EXPECT_EQ(WriteItemsDat(tree), expected);
+}
+
 struct ValueCase {
   const char* name;
   const char* caption;
