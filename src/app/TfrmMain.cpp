@@ -125,7 +125,7 @@ bool TfrmMain::EnsureCatalogue() {
 }
 
 bool TfrmMain::LoadCatalogue() {
-  Items->LoadTreeFromDAT(imgError->Picture());
+  Items->LoadTreeFromDAT(imgError64->Picture());
   return true;
 }
 

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace platform::headless {
 
@@ -37,10 +36,11 @@ bool DiskFileSystem::CreateFolder(const std::string& path) {
 
 std::optional<std::string> DiskFileSystem::ReadFile(const std::string& path) {
   if (!FileExists(path)) return std::nullopt;
-  std::ifstream in(NativePath(path), std::ios::binary);
+  std::ifstream in(NativePath(path), std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
   return bytes;
 }
 
