@@ -26,12 +26,19 @@ void Control::SetVisible(bool visible) {
   if (visible_) Invalidate();
   visible_ = visible;
   if (visible_) Invalidate();
+  // A hidden control can no longer be under the pointer.
+  if (!visible_) {
+    if (Form* form = OwnerForm()) form->HoverLost(*this);
+  }
 }
 
 void Control::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
   Invalidate();
+  if (!enabled_) {
+    if (Form* form = OwnerForm()) form->HoverLost(*this);
+  }
 }
 
 Form* Control::OwnerForm() { return parent_ ? parent_->OwnerForm() : nullptr; }
@@ -86,6 +93,14 @@ void Control::MouseUp(MouseButton button, ShiftState shift, int x, int y) {
 
 void Control::MouseMove(ShiftState shift, int x, int y) {
   if (auto handler = OnMouseMove) handler(*this, shift, x, y);
+}
+
+void Control::MouseEnter() {
+  if (auto handler = OnMouseEnter) handler(*this);
+}
+
+void Control::MouseLeave() {
+  if (auto handler = OnMouseLeave) handler(*this);
 }
 
 Container::~Container() {

@@ -79,14 +79,21 @@ class Control {
   MouseEvent OnMouseDown;
   MouseEvent OnMouseUp;
   MouseMoveEvent OnMouseMove;
+  // The pointer came over the control, or left it (moved off, the control was hidden or
+  // disabled, or the pointer left the window).
+  NotifyEvent OnMouseEnter;
+  NotifyEvent OnMouseLeave;
 
   // Event delivery, called by the form's input dispatch. Handlers may destroy this control: the
   // handler is copied before the call and the object itself lives until the dispatch ends.
+  // Controls with a look of their own (pressed, pointed) override these and call the base.
   void Click();
   void DblClick();
-  void MouseDown(MouseButton button, ShiftState shift, int x, int y);
-  void MouseUp(MouseButton button, ShiftState shift, int x, int y);
+  virtual void MouseDown(MouseButton button, ShiftState shift, int x, int y);
+  virtual void MouseUp(MouseButton button, ShiftState shift, int x, int y);
   void MouseMove(ShiftState shift, int x, int y);
+  virtual void MouseEnter();
+  virtual void MouseLeave();
 
   // Paints the control in local coordinates; the canvas is clipped to the control.
   virtual void Paint(Canvas& canvas) {}

@@ -1,6 +1,7 @@
 #include "ui/Form.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "ui/Application.h"
 
@@ -139,7 +140,40 @@ bool Form::IsDoubleClick(MouseButton button, Point at) {
   return isDouble;
 }
 
+bool Form::IsWithin(const Control* control, const Control& ancestor) {
+  for (const Control* c = control; c; c = c->Parent()) {
+    if (c == &ancestor) return true;
+  }
+  return false;
+}
+
+void Form::SetHovered(Control* control) {
+  if (control == hovered_) return;
+  Control* left = std::exchange(hovered_, control);
+  if (left) left->MouseLeave();
+  // The leave handler may have removed the control now under the pointer.
+  if (control && hovered_ == control) control->MouseEnter();
+}
+
+void Form::UpdateHover(Point at) {
+  Control* next = nullptr;
+  if (captured_) {
+    const Point local = ToLocal(*captured_, at);
+    if (Rect{0, 0, captured_->Width(), captured_->Height()}.Contains(local)) next = captured_;
+  } else if (Rect{0, 0, Width(), Height()}.Contains(at)) {
+    next = ControlAt(at);
+  }
+  SetHovered(next);
+}
+
+void Form::DispatchMouseLeave() { SetHovered(nullptr); }
+
+void Form::HoverLost(Control& control) {
+  if (IsWithin(hovered_, control)) SetHovered(nullptr);
+}
+
 void Form::DispatchMouseDown(MouseButton button, ShiftState shift, Point at) {
+  UpdateHover(at);
   Control* target = captured_ ? captured_ : ControlAt(at);
   const bool isDouble = IsDoubleClick(button, at);
   if (button == MouseButton::Left) {
@@ -157,6 +191,7 @@ void Form::DispatchMouseDown(MouseButton button, ShiftState shift, Point at) {
 }
 
 void Form::DispatchMouseMove(ShiftState shift, Point at) {
+  UpdateHover(at);
   Control* target = captured_ ? captured_ : ControlAt(at);
   const Point local = ToLocal(*target, at);
   target->MouseMove(shift, local.x, local.y);
@@ -178,6 +213,8 @@ void Form::DispatchMouseUp(MouseButton button, ShiftState shift, Point at) {
     }
   }
   target->MouseUp(button, shift, local.x, local.y);
+  // Without the capture, the pointer may now be over another control than the pressed one.
+  if (!captured_) UpdateHover(at);
 }
 
 void Form::DispatchMouseWheel(ShiftState shift, int delta, Point screen) {
@@ -199,6 +236,8 @@ void Form::CaptureLost() {
 }
 
 void Form::ControlDetaching(Control& control) {
+  // A control on its way out gets no leave; it is simply no longer under the pointer.
+  if (IsWithin(hovered_, control)) hovered_ = nullptr;
   for (Control* c = captured_; c; c = c->Parent()) {
     if (c == &control) {
       // The pressed control is going: drop the capture, the release goes where it lands.

@@ -84,12 +84,19 @@ class Form : public Container {
   void DispatchMouseMove(ShiftState shift, Point at);
   void DispatchMouseUp(MouseButton button, ShiftState shift, Point at);
   void DispatchMouseWheel(ShiftState shift, int delta, Point screen);
+  // The pointer left the native window.
+  void DispatchMouseLeave();
   void DispatchKeyDown(int key, ShiftState shift);
   void DispatchKeyUp(int key, ShiftState shift);
   // The native window lost the capture (another window took it).
   void CaptureLost();
   // A control of this form is being removed: forget any press or capture that points at it.
   void ControlDetaching(Control& control);
+  // A control of this form was hidden or disabled: if the pointer was over it (or over a control
+  // inside it), that control is left.
+  void HoverLost(Control& control);
+  // The control under the pointer, as last told by enter and leave; null when none.
+  Control* Hovered() const { return hovered_; }
   // The native window was moved or sized by the system.
   void NativeBoundsChanged(const Rect& screenBounds);
 
@@ -99,6 +106,11 @@ class Form : public Container {
  private:
   Point ToLocal(Control& control, Point formPoint) const;
   bool IsDoubleClick(MouseButton button, Point at);
+  // Finds the control under the pointer and sends leave and enter when it changed. While a
+  // press holds the capture, only the pressed control can be under the pointer.
+  void UpdateHover(Point at);
+  void SetHovered(Control* control);
+  static bool IsWithin(const Control* control, const Control& ancestor);
 
   std::string caption_;
   Color color_ = Rgb(240, 240, 240);
@@ -121,6 +133,7 @@ class Form : public Container {
   std::optional<MouseButton> lastPressButton_;
   Point lastPressAt_;
   std::uint64_t lastPressTime_ = 0;
+  Control* hovered_ = nullptr;
 
   std::unique_ptr<WindowPeer> peer_;
 };

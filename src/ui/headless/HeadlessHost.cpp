@@ -138,6 +138,7 @@ void HeadlessHost::Raise(HeadlessPeer& peer) {
 void HeadlessHost::Forget(HeadlessPeer& peer) {
   stack_.erase(std::remove(stack_.begin(), stack_.end(), &peer), stack_.end());
   if (capture_ == &peer) capture_ = nullptr;
+  if (pointed_ == &peer) pointed_ = nullptr;
   if (active_ == &peer.GetForm()) active_ = nullptr;
 }
 
@@ -170,6 +171,12 @@ Point ToClient(const Form& form, Point screen) { return {screen.x - form.Left(),
 
 void HeadlessHost::MoveTo(Point screen) {
   pointer_ = screen;
+  Form* under = FormAt(screen);
+  if (pointed_ && &pointed_->GetForm() != under) {
+    Form& left = pointed_->GetForm();
+    Deliver([&] { left.DispatchMouseLeave(); });
+  }
+  pointed_ = under ? static_cast<HeadlessPeer*>(&under->Peer()) : nullptr;
   Form* form = InputTarget(screen);
   if (!form) return;
   Deliver([&] { form->DispatchMouseMove(ButtonState(), ToClient(*form, screen)); });

@@ -80,7 +80,8 @@ class HeadlessHost final : public Host {
   Bitmap CaptureScreen(int width, int height, Color desktop = colors::Black);
 
   // Input at screen coordinates. Presses move the pointer first; the pointer's buttons are in
-  // the shift state of moves and releases as on Windows.
+  // the shift state of moves and releases as on Windows. A move off a window tells it that the
+  // pointer left, before the move reaches whatever lies under the pointer now.
   void MoveTo(Point screen);
   void Press(Point screen, MouseButton button = MouseButton::Left, ShiftState shift = 0);
   void Release(Point screen, MouseButton button = MouseButton::Left, ShiftState shift = 0);
@@ -112,6 +113,8 @@ class HeadlessHost final : public Host {
   // Stacking order, bottom first.
   std::vector<HeadlessPeer*> stack_;
   HeadlessPeer* capture_ = nullptr;
+  // The window the pointer is over, told when the pointer leaves it.
+  HeadlessPeer* pointed_ = nullptr;
   Form* active_ = nullptr;
   struct Schedule {
     std::uint64_t due;

@@ -71,6 +71,8 @@ class Win32Peer final : public WindowPeer {
   Form& form_;
   HWND window_ = nullptr;
   bool settingBounds_ = false;
+  // Asked the system for WM_MOUSELEAVE; it is asked again at the next move after each one.
+  bool trackingLeave_ = false;
   // What the form paints into, and the device-independent bitmap it is copied to for blitting.
   Bitmap buffer_;
   HDC bufferDc_ = nullptr;
@@ -273,7 +275,15 @@ LRESULT Win32Peer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_MOUSEMOVE:
+      if (!trackingLeave_) {
+        TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, window_, 0};
+        trackingLeave_ = TrackMouseEvent(&track) != FALSE;
+      }
       Deliver([&] { form_.DispatchMouseMove(ShiftFromKeys(wParam), ClientPoint(lParam)); });
+      return 0;
+    case WM_MOUSELEAVE:
+      trackingLeave_ = false;
+      Deliver([&] { form_.DispatchMouseLeave(); });
       return 0;
     case WM_MOUSEWHEEL:
       Deliver([&] {
