@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "JpegTestWriter.h"
 #include "PictureBytes.h"
 #include "PngTestWriter.h"
 #include "platform/PictureFormats.h"
@@ -77,6 +78,20 @@ TEST(PngJpegCodecs, JpegDropsAlphaButKeepsColour) {
   const auto decoded = codecs.Decode(*jpeg);
   ASSERT_TRUE(decoded.has_value());
   EXPECT_LE(LargestChannelDifference(*decoded, ui::Bitmap(16, 16, MakeArgb(255, 200, 40, 40))), 4);
+}
+
+TEST(PngJpegCodecs, ReadsGreyAndCmykJpeg) {
+  PngJpegCodecs codecs;
+  const auto grey = codecs.Decode(testjpeg::Write(8, 8, std::vector<unsigned char>(64, 100)));
+  ASSERT_TRUE(grey.has_value());
+  EXPECT_LE(LargestChannelDifference(*grey, ui::Bitmap(8, 8, MakeArgb(255, 100, 100, 100))), 1);
+
+  // Pure red in the stored (inverted) form: no cyan ink, full magenta and yellow, no black.
+  std::vector<unsigned char> cmyk;
+  for (int i = 0; i < 64; ++i) cmyk.insert(cmyk.end(), {255, 0, 0, 255});
+  const auto red = codecs.Decode(testjpeg::Write(8, 8, cmyk));
+  ASSERT_TRUE(red.has_value());
+  EXPECT_LE(LargestChannelDifference(*red, ui::Bitmap(8, 8, MakeArgb(255, 255, 0, 0))), 2);
 }
 
 TEST(PngJpegCodecs, EmptyPicturesAreNotEncoded) {
