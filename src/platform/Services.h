@@ -12,6 +12,7 @@
 #include "platform/Shell.h"
 #include "platform/ShellLinks.h"
 #include "platform/SingleInstance.h"
+#include "platform/TopLevelWindows.h"
 
 namespace platform {
 
@@ -25,6 +26,7 @@ struct Services {
   std::unique_ptr<ShellLinks> shellLinks;
   std::unique_ptr<PictureCodecs> codecs;
   std::unique_ptr<ResourceLoader> resources;
+  std::unique_ptr<TopLevelWindows> windows;
 };
 
 }  // namespace platform

@@ -30,6 +30,7 @@ Services MakeServices(Fakes* fakes) {
   services.process = Make(&f.process);
   services.shellLinks = Make(&f.shellLinks);
   services.resources = Make(&f.resources);
+  services.windows = Make(&f.windows);
   return services;
 }
 

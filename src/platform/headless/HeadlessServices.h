@@ -8,6 +8,7 @@
 #include "platform/headless/FakeShell.h"
 #include "platform/headless/FakeShellLinks.h"
 #include "platform/headless/FakeSingleInstance.h"
+#include "platform/headless/FakeTopLevelWindows.h"
 
 namespace platform::headless {
 
@@ -20,6 +21,7 @@ struct Fakes {
   FakeProcess* process = nullptr;
   FakeShellLinks* shellLinks = nullptr;
   FakeResourceLoader* resources = nullptr;
+  FakeTopLevelWindows* windows = nullptr;
 };
 
 Services MakeServices(Fakes* fakes = nullptr);

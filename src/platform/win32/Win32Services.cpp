@@ -9,6 +9,7 @@
 #include "platform/win32/Win32Shell.h"
 #include "platform/win32/Win32ShellLinks.h"
 #include "platform/win32/Win32SingleInstance.h"
+#include "platform/win32/Win32TopLevelWindows.h"
 
 namespace platform::win32 {
 
@@ -29,6 +30,7 @@ Services MakeServices(Win32ServiceViews* views) {
   services.shellLinks = std::make_unique<Win32ShellLinks>();
   services.codecs = std::make_unique<GdiPlusCodecs>();
   services.resources = std::make_unique<Win32ResourceLoader>();
+  services.windows = std::make_unique<Win32TopLevelWindows>();
   return services;
 }
 

@@ -15,6 +15,7 @@ TEST(HeadlessServices, FillsEverySlotAndShowsTheFakesItHolds) {
   EXPECT_EQ(services.process.get(), fakes.process);
   EXPECT_EQ(services.shellLinks.get(), fakes.shellLinks);
   EXPECT_EQ(services.resources.get(), fakes.resources);
+  EXPECT_EQ(services.windows.get(), fakes.windows);
 
   // What a test sets through a view is what the program sees through the bundle.
   fakes.shell->openResultFor["missing.exe"] = 2;
