@@ -34,6 +34,9 @@ TfrmMain::TfrmMain() : ui::Form("TfrmMain") {
   BuildControls();
   OnShow = [this](ui::Form&) { FormShow(); };
   OnClose = [this](ui::Form&, ui::CloseAction& action) { FormClose(action); };
+  // A new screen size is noticed at the next paint or resize, and the screen is laid out anew.
+  OnResize = [this](ui::Form&) { Screen->FormResize(); };
+  OnPaint = [this](ui::Form&, ui::Canvas&) { Screen->FormPaint(); };
   FormCreate();
 }
 
@@ -53,6 +56,12 @@ void TfrmMain::BuildControls() {
   imgError64 = hidden("imgError64", 64);
   ImageFolder = hidden("ImageFolder", 48);
   imgFavorites = hidden("imgFavorites", 48);
+
+  Panel = std::make_unique<panel::TopPanel>(*this);
+  Screen = std::make_unique<screen::LauncherScreen>(*this, *Background, *imgError, *imgError64, *Panel, Items,
+                                                    [this] { TrimWorkingSet(); });
+  // The panel lies above the sidebar and the icon view.
+  Panel->PanelTop2Front();
 }
 
 void TfrmMain::FormCreate() {
@@ -60,7 +69,8 @@ void TfrmMain::FormCreate() {
   ui::App().SetExceptionHandler([] {});
   // Each step runs only when the ones before it succeeded.
   const bool completed = PlaceOnScreen() && LoadResourcePictures() && ReadTexts() &&
-                         EnsureDataFolder() && EnsureCatalogue() && LoadCatalogue() && ReadSettings();
+                         EnsureDataFolder() && EnsureCatalogue() && LoadCatalogue() && ReadSettings() &&
+                         DrawPanelAndSlider() && DrawSidebarAtStartUp();
   // The built-in picture is decoded only when no wallpaper took its place.
   if (!completed || !Background->HasPicture()) ShowBuiltInBackground();
 }
@@ -173,12 +183,25 @@ void TfrmMain::ShowBuiltInBackground() {
   if (auto picture = DecodePicture(EmbeddedPicture("Background"))) Background->SetPicture(std::move(*picture));
 }
 
+bool TfrmMain::DrawPanelAndSlider() {
+  Panel->DrawPanelIcons();
+  Screen->GetIconView().DrawSlider();
+  return true;
+}
+
+bool TfrmMain::DrawSidebarAtStartUp() {
+  Screen->DrawAtStartUp();
+  return true;
+}
+
 void TfrmMain::FormShow() {
   // The hot-key poll follows the user's setting: only an explicit "False" keeps it off.
   tmrHotkey.SetInterval(300);
   tmrHotkey.SetEnabled(Global().Config->Cache().Hotkeys != false);
   tmrDateTime.SetInterval(900);
   tmrDateTime.SetEnabled(true);
+  ui::App().Guard([this] { Screen->SelectFirstTab(); });
+  Panel->DrawPanelIcons();
   RunOnStartup();
 }
 

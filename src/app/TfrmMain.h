@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "catalogue/Catalogue.h"
+#include "panel/TopPanel.h"
 #include "platform/ResourceLibrary.h"
+#include "screen/LauncherScreen.h"
 #include "ui/Form.h"
 #include "ui/Image.h"
 #include "ui/Timer.h"
@@ -27,6 +29,10 @@ class TfrmMain final : public ui::Form {
 
   // The catalogue: the tree, its pictures and items.dat.
   std::unique_ptr<catalogue::Catalogue> Items;
+
+  // The top panel, and the sidebar with the icon view below it.
+  std::unique_ptr<panel::TopPanel> Panel;
+  std::unique_ptr<screen::LauncherScreen> Screen;
 
   ui::Timer tmrDateTime{"tmrDateTime", 900};
   ui::Timer tmrWiFi{"tmrWiFi", 3000};
@@ -50,6 +56,8 @@ class TfrmMain final : public ui::Form {
   bool ReadSettings();
   bool LoadWallpaper();
   void ShowBuiltInBackground();
+  bool DrawPanelAndSlider();
+  bool DrawSidebarAtStartUp();
 
   void FormShow();
   void FormClose(ui::CloseAction& action);

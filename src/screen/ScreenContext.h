@@ -1,0 +1,49 @@
+#pragma once
+// What the parts of the launcher screen share: the main window and its background, the
+// catalogue, the source pictures, the top panel and the menu call points.
+#include <functional>
+#include <memory>
+
+#include "app/Settings.h"
+#include "catalogue/Catalogue.h"
+#include "panel/TopPanel.h"
+#include "screen/ScreenMenus.h"
+#include "screen/ScreenPictures.h"
+#include "ui/Form.h"
+#include "ui/Image.h"
+
+namespace screen {
+
+struct ScreenContext {
+  ui::Form& form;
+  // The wallpaper over the client area; its height is the client height.
+  ui::Image& Background;
+  ui::Image& imgError;    // 48-pixel error picture
+  ui::Image& imgError64;  // 64-pixel error picture
+  panel::TopPanel& panel;
+  ScreenPictures& pictures;
+  ScreenMenus* menus;  // never null
+  // The main window's catalogue; it is made during start-up, after the screen's controls.
+  const std::unique_ptr<catalogue::Catalogue>& items;
+  // The main window's working-set trim, run at the end of every tab selection.
+  std::function<void()> trimWorkingSet;
+
+  catalogue::ItemTree* Tree() const { return items ? &items->VST : nullptr; }
+};
+
+// The settings cache, or the defaults before the settings exist.
+const app::SettingsCache& Cache();
+// True when the orientation's sidebar style is read from `Album View` (a landscape screen);
+// otherwise `Portrait View`.
+bool Landscape();
+const app::OrientationSettings& SidebarView();
+// A point of a control, in screen coordinates.
+ui::Point ScreenPoint(ui::Control& control, int x, int y);
+// The font of a settings font entry at `size` points.
+ui::Font FontOf(const app::FontSetting& setting, int size);
+// A node's picture as the last catalogue load decoded it, or `error` where its file was missing.
+// A node made since that load has none yet: with `readUnloadedFile` its file is read now.
+ui::PictureRef NodePicture(const ScreenContext& context, catalogue::Node node,
+                           const ui::PictureRef& error, bool readUnloadedFile);
+
+}  // namespace screen
