@@ -120,7 +120,10 @@ void Canvas::FrameRoundRect(const Rect& r, int ew, int eh, Color color) {
   if (ew <= 0 || eh <= 0) return FrameRect(r, color);
   const Rect inner{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
   FillShape(r, color, [&](int x, int y) {
-    return InsideRoundRect(r, ew, eh, x, y) && !InsideRoundRect(inner, ew - 2, eh - 2, x, y);
+    // The inner test only knows the corners; along the straight edges the pixel must also
+    // lie inside the inner rectangle to count as inner.
+    return InsideRoundRect(r, ew, eh, x, y) &&
+           !(inner.Contains({x, y}) && InsideRoundRect(inner, ew - 2, eh - 2, x, y));
   });
 }
 

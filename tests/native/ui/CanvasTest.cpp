@@ -36,6 +36,20 @@ TEST(Canvas, DrawsPicturesWithTheirAlphaAndLeavesKeyedPixelsOut) {
   EXPECT_EQ(target.At(1, 0), MakeArgb(255, 0, 255, 0));
 }
 
+TEST(Canvas, ARoundedFrameIsClosedAlongItsStraightEdgesAndOpenInItsCorners) {
+  Bitmap target(20, 10, OpaqueArgb(colors::Black));
+  Canvas canvas(target, nullptr);
+  canvas.FrameRoundRect({0, 0, 20, 10}, 8, 8, colors::White);
+  const Argb white = OpaqueArgb(colors::White), black = OpaqueArgb(colors::Black);
+  EXPECT_EQ(target.At(10, 0), white);
+  EXPECT_EQ(target.At(10, 9), white);
+  EXPECT_EQ(target.At(0, 5), white);
+  EXPECT_EQ(target.At(19, 5), white);
+  EXPECT_EQ(target.At(0, 0), black);   // cut off by the rounding
+  EXPECT_EQ(target.At(10, 5), black);  // inside stays as it was
+  EXPECT_EQ(target.At(10, 1), black);
+}
+
 TEST(Bitmap, ResamplingAveragesAreasAndIgnoresColourOfTransparentPixels) {
   Bitmap checker(4, 4);
   for (int y = 0; y < 4; ++y) {
