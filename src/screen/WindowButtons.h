@@ -4,10 +4,10 @@
 // pointing at a button shows the window's title in the hint window.
 //
 // The main window owns one WindowButtons (made after its controls, destroyed before them) and:
-//   - calls ShowRunning with the dividers' places and the panel size whenever the panel has
-//     been laid out anew for another size or caption setting, and when the heartbeat finds
-//     that the task windows changed (CountTaskWindows() != WindowButtonCount(), or the
-//     stricter TaskWindowsChanged());
+//   - calls ShowRunning(PanelRoom::Between(imgDivider1, imgDivider2, BigTopPanel),
+//     WindowButtonLook::Of(settings)) whenever the panel has been laid out anew for another
+//     size or caption setting, and when the heartbeat finds that the task windows changed
+//     (CountTaskWindows() != WindowButtonCount(), or the stricter TaskWindowsChanged());
 //   - calls BringAllToFront at the end of PanelTop2Front, HideAll and ShowAll where the panel
 //     hides and shows the buttons.
 #include <cstdint>
@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Settings.h"
 #include "platform/TopLevelWindows.h"
 #include "ui/Form.h"
 #include "ui/GlowButton.h"
@@ -40,6 +41,11 @@ struct PanelRoom {
   int divider2Left = 0;
   bool bigPanel = false;
 
+  // The room between the panel's dividers as they lie now.
+  static PanelRoom Between(const ui::Control& imgDivider1, const ui::Control& imgDivider2,
+                           bool bigPanel) {
+    return {imgDivider1.Left(), imgDivider1.Width(), imgDivider2.Left(), bigPanel};
+  }
   // The first button's left: 3 pixels right of the first divider.
   int FirstLeft() const { return divider1Left + divider1Width + 3; }
   // Room A for the row: from FirstLeft to 3 pixels short of the second divider.
@@ -51,6 +57,11 @@ struct WindowButtonLook {
   bool captions = false;
   std::string fontName = "Calibri";
   int fontSize = 12;  // points; the captions are 3 points smaller
+
+  // `ButtonCaptions` and the item font of the settings.
+  static WindowButtonLook Of(const app::SettingsCache& cache) {
+    return {cache.ButtonCaptions, cache.ItemFont.Name, cache.ItemFont.Size};
+  }
 };
 
 struct WindowButtonGeometry {

@@ -127,6 +127,23 @@ TEST(PanelRoom, RunsFromThreePixelsAfterTheFirstDividerToThreeBeforeTheSecond) {
   EXPECT_EQ(room.FirstLeft() + room.Room(), 1143 - 3);
 }
 
+TEST(PanelRoom, IsTakenFromTheDividersAndTheLookFromTheSettings) {
+  ui::Control d1("imgDivider1"), d2("imgDivider2");
+  d1.SetBounds(29, 6, 8, 11);
+  d2.SetBounds(1143, 6, 8, 11);
+  const PanelRoom room = PanelRoom::Between(d1, d2, true);
+  EXPECT_EQ(room.Room(), 1100);
+  EXPECT_TRUE(room.bigPanel);
+
+  app::SettingsCache cache;
+  cache.ButtonCaptions = true;
+  cache.ItemFont = {"Tahoma", 10, ui::colors::Red};
+  const WindowButtonLook look = WindowButtonLook::Of(cache);
+  EXPECT_TRUE(look.captions);
+  EXPECT_EQ(look.fontName, "Tahoma");
+  EXPECT_EQ(look.fontSize, 10);
+}
+
 TEST(WindowButtonCaption, IsTheFirstEightCharactersAndThreeDots) {
   EXPECT_EQ(WindowButtonCaption("Untitled - Notepad"), "Untitled...");
   EXPECT_EQ(WindowButtonCaption("Paint"), "Paint...");
