@@ -1,0 +1,257 @@
+// Reordering by dragging, on the headless host: tabs and icons exchange places on the screen
+// and in the catalogue at once, items.dat is written at every release, and two nodes of the
+// same name never make a drag move the wrong one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "ScreenTestSupport.h"
+#include "screen/NodeExchange.h"
+
+namespace {
+
+using screen_test::CatalogueFile;
+using screen_test::ChildNames;
+using screen_test::SavedCatalogue;
+using screen_test::SidebarOf;
+using screen_test::TabNames;
+using screen_test::TabNamesOnScreen;
+using screen_test::ViewOf;
+using Names = std::vector<std::string>;
+
+struct Started {
+  explicit Started(const CatalogueFile& file) {
+    file.WriteTo(program);
+    EXPECT_TRUE(program.Start());
+  }
+  catalogue::ItemTree& tree() { return program.Main().Items->VST; }
+  // Presses at `from`, moves there in a few steps by (dx, dy), holds (a drag, not a click that
+  // launches) and releases.
+  void Drag(ui::Point from, int dx, int dy) {
+    auto& host = program.Host();
+    host.Press(from);
+    for (int step = 1; step <= 4; ++step) host.MoveTo({from.x + dx * step / 4, from.y + dy * step / 4});
+    host.Advance(300);
+    host.Release({from.x + dx, from.y + dy});
+  }
+  ProgramFixture program;
+};
+
+TEST(NodeExchange, TwoNodesTradePlaces) {
+  struct Case {
+    const char* name;
+    const char* dragged;
+    const char* other;
+    Names first, second;  // children of the two sections afterwards
+  };
+  const Case cases[] = {
+      {"neighbours, downwards", "a", "b", {"b", "a", "c"}, {"x", "y"}},
+      {"neighbours, upwards", "c", "b", {"a", "c", "b"}, {"x", "y"}},
+      {"first and last", "a", "c", {"c", "b", "a"}, {"x", "y"}},
+      {"across sections, both first", "a", "x", {"x", "b", "c"}, {"a", "y"}},
+      {"across sections, both later", "c", "y", {"a", "b", "y"}, {"x", "c"}},
+      {"across sections, first and later", "x", "b", {"a", "x", "c"}, {"b", "y"}},
+      {"itself", "b", "b", {"a", "b", "c"}, {"x", "y"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CatalogueFile file;
+    const auto tab = file.Tab("Tab");
+    const auto first = file.Section(tab, "First");
+    const auto second = file.Section(tab, "Second");
+    std::map<std::string, catalogue::Node> nodes;
+    for (const char* name : {"a", "b", "c"}) nodes[name] = file.Item(first, name);
+    for (const char* name : {"x", "y"}) nodes[name] = file.Item(second, name);
+    screen::ExchangeNodes(file.tree, nodes[c.dragged], nodes[c.other]);
+    EXPECT_EQ(ChildNames(file.tree, first), c.first);
+    EXPECT_EQ(ChildNames(file.tree, second), c.second);
+  }
+}
+
+CatalogueFile ThreeTabs() {
+  CatalogueFile file;
+  for (const char* name : {"Alpha", "Beta", "Gamma"}) file.Item(file.Tab(name), std::string(name) + " item");
+  return file;
+}
+
+TEST(TabDrag, ThirdTabOntoTheSecondExchangesThemAndSavesOnRelease) {
+  Started started(ThreeTabs());
+  auto& sidebar = SidebarOf(started.program);
+  auto& host = started.program.Host();
+  const ui::Point from = started.program.CentreOf(*sidebar.TabSlots[2].TabLabel);
+  host.Press(from);
+  for (const int dy : {-10, -30, -51}) host.MoveTo({from.x, from.y + dy});
+  // At once on the screen and in the tree; the file waits for the release.
+  EXPECT_EQ(sidebar.TabSlots[2].LeftPiece->Top(), 96);
+  EXPECT_EQ(sidebar.TabSlots[1].LeftPiece->Top(), 147);
+  EXPECT_EQ(sidebar.TabSlots[1].TabIcon->Top(), 148);
+  EXPECT_EQ(TabNamesOnScreen(sidebar), (Names{"Alpha", "Gamma", "Beta"}));
+  EXPECT_EQ(TabNames(started.tree()), (Names{"Alpha", "Gamma", "Beta"}));
+  EXPECT_EQ(TabNames(SavedCatalogue(started.program)), (Names{"Alpha", "Beta", "Gamma"}));
+
+  host.Release({from.x, from.y - 51});
+  EXPECT_EQ(TabNames(SavedCatalogue(started.program)), (Names{"Alpha", "Gamma", "Beta"}));
+  EXPECT_EQ(sidebar.TabSlots[2].SlotTop, 96);
+  // The next layout numbers the slots in the new order.
+  sidebar.DrawSidebar();
+  EXPECT_EQ(sidebar.TabSlots[1].TabLabel->Caption(), "Gamma");
+}
+
+TEST(TabDrag, DraggingByThePictureKeepsTheTabUnderThePointer) {
+  Started started(ThreeTabs());
+  auto& sidebar = SidebarOf(started.program);
+  auto& host = started.program.Host();
+  const ui::Point from = started.program.CentreOf(*sidebar.TabSlots[0].TabIcon);
+  host.Press(from);
+  for (int dy = 1; dy <= 25; ++dy) host.MoveTo({from.x, from.y + dy});
+  // 25 pixels down, past the 20-pixel snap of its own place; no creeping by the picture's offset.
+  EXPECT_EQ(sidebar.TabSlots[0].LeftPiece->Top(), 45 + 25);
+  EXPECT_EQ(sidebar.TabSlots[0].TabIcon->Top(), 46 + 25);
+  host.Release({from.x, from.y + 25});
+  EXPECT_EQ(sidebar.TabSlots[0].LeftPiece->Top(), 45);
+}
+
+TEST(TabDrag, AFastMoveOverSeveralTabsKeepsScreenAndCatalogueAlike) {
+  CatalogueFile file;
+  for (const char* name : {"A", "B", "C", "D"}) file.Tab(name);
+  Started started(file);
+  auto& sidebar = SidebarOf(started.program);
+  // One move from D's place straight onto A's.
+  auto& host = started.program.Host();
+  const ui::Point from = started.program.CentreOf(*sidebar.TabSlots[3].MiddlePiece);
+  host.Press(from);
+  host.MoveTo({from.x, from.y - 3 * 51});
+  host.Release({from.x, from.y - 3 * 51});
+  EXPECT_EQ(TabNamesOnScreen(sidebar), (Names{"D", "B", "C", "A"}));
+  EXPECT_EQ(TabNamesOnScreen(sidebar), TabNames(started.tree()));
+  EXPECT_EQ(TabNames(SavedCatalogue(started.program)), TabNames(started.tree()));
+}
+
+TEST(TabDrag, TabsOfTheSameNameStayApart) {
+  CatalogueFile file;
+  const auto first = file.Tab("Games");
+  file.Item(first, "Chess");
+  const auto second = file.Tab("Games");
+  file.Item(second, "Go");
+  file.Tab("Office");
+  Started started(file);
+  auto& sidebar = SidebarOf(started.program);
+  // The second "Games" down onto "Office".
+  started.Drag(started.program.CentreOf(*sidebar.TabSlots[1].MiddlePiece), 0, 51);
+  auto& tree = started.tree();
+  EXPECT_EQ(TabNames(tree), (Names{"Games", "Office", "Games"}));
+  EXPECT_EQ(ChildNames(tree, tree.GetFirstChild(tree.Root())), Names{"Chess"});
+  EXPECT_EQ(ChildNames(tree, tree.GetLastChild(tree.Root())), Names{"Go"});
+}
+
+TEST(TabDrag, AfterShiftingTheTabsDragStaysWhereTheTabsAre) {
+  CatalogueFile file;
+  for (int i = 1; i <= 12; ++i) file.Tab("Tab" + std::to_string(i));
+  Started started(file);
+  auto& sidebar = SidebarOf(started.program);
+  sidebar.imgScroll_arrow_upClick();
+  const ui::Point from = started.program.CentreOf(*sidebar.TabSlots[5].MiddlePiece);
+  started.Drag(from, 0, -51);
+  EXPECT_EQ(TabNames(started.tree())[4], "Tab6");
+  // Back at its shifted place after the release, not where it was before the shift.
+  EXPECT_EQ(sidebar.TabSlots[5].LeftPiece->Top(), 45 + 4 * 51 - 50);
+}
+
+TEST(Release, EveryReleaseOnATabOrAnIconSavesTheCatalogue) {
+  Started started(ThreeTabs());
+  auto& program = started.program;
+  // Taken afresh each time: selecting a tab rebuilds the icons.
+  const std::function<ui::Control&()> targets[] = {
+      [&]() -> ui::Control& { return *SidebarOf(program).TabSlots[1].TabLabel; },
+      [&]() -> ui::Control& { return *ViewOf(program).IconSlots[0].IconImage; },
+  };
+  for (const auto& target : targets) {
+    std::filesystem::remove(program.NativePath("items.dat"));
+    program.Host().Advance(1000);
+    program.ClickOn(target());
+    EXPECT_EQ(TabNames(SavedCatalogue(program)), (Names{"Alpha", "Beta", "Gamma"}));
+  }
+}
+
+CatalogueFile FlatItems(const Names& names) {
+  CatalogueFile file;
+  const auto tab = file.Tab("Tab");
+  for (const auto& name : names) file.Item(tab, name, "C:\\" + name + ".exe");
+  return file;
+}
+
+TEST(IconDrag, OntoTheRightNeighbourExchangesThemAndScrollingKeepsCaptionsUnderPictures) {
+  Started started(FlatItems({"One", "Two", "Three", "Four", "Five", "Six", "Seven"}));
+  auto& view = ViewOf(started.program);
+  const ui::Point home0{view.IconSlots[0].IconImage->Left(), view.IconSlots[0].IconImage->Top()};
+  const ui::Point home1{view.IconSlots[1].IconImage->Left(), view.IconSlots[1].IconImage->Top()};
+  started.Drag(started.program.CentreOf(*view.IconSlots[0].IconImage), 140, 0);
+
+  auto& tree = started.tree();
+  const Names expected{"Two", "One", "Three", "Four", "Five", "Six", "Seven"};
+  EXPECT_EQ(ChildNames(tree, tree.GetFirstChild(tree.Root())), expected);
+  const catalogue::ItemTree saved = SavedCatalogue(started.program);
+  EXPECT_EQ(ChildNames(saved, saved.GetFirstChild(saved.Root())), expected);
+  EXPECT_EQ((ui::Point{view.IconSlots[0].IconImage->Left(), view.IconSlots[0].IconImage->Top()}), home1);
+  EXPECT_EQ((ui::Point{view.IconSlots[1].IconImage->Left(), view.IconSlots[1].IconImage->Top()}), home0);
+  // No launch: the press was held.
+  EXPECT_TRUE(started.program.Fakes().shell->opened.empty());
+
+  // Scroll: every caption stays under its own picture.
+  started.program.Host().Advance(1000);
+  started.program.Host().Click(started.program.ScreenPointOf(*view.imgSlider, {5, 300}));
+  ASSERT_NE(view.AppliedOffset, 0);
+  for (const auto& icon : view.IconSlots) {
+    EXPECT_EQ(icon.IconCaption->Top(), icon.IconImage->Top() + 68);
+    EXPECT_EQ(icon.IconCaption->Left(), icon.IconImage->Left() - 24);
+  }
+  // The exchanged icon still launches its own item.
+  started.program.Host().Advance(1000);
+  started.program.ClickOn(*view.IconSlots[0].IconImage);
+  ASSERT_EQ(started.program.Fakes().shell->opened.size(), 1u);
+  EXPECT_EQ(started.program.Fakes().shell->opened[0].file, "C:\\One.exe");
+}
+
+TEST(IconDrag, AcrossGroupsBothItemsChangeSections) {
+  CatalogueFile file;
+  const auto tab = file.Tab("Tab");
+  const auto first = file.Section(tab, "First");
+  file.Items(first, "A", 2);
+  const auto second = file.Section(tab, "Second");
+  file.Items(second, "B", 2);
+  Started started(file);
+  auto& view = ViewOf(started.program);
+  // B2 (icon 3, second group, column 1) onto A1 (icon 0, first group, column 0).
+  const auto& from = *view.IconSlots[3].IconImage;
+  const auto& onto = *view.IconSlots[0].IconImage;
+  started.Drag(started.program.CentreOf(*view.IconSlots[3].IconImage), onto.Left() - from.Left(),
+               onto.Top() - from.Top());
+  EXPECT_EQ(ChildNames(started.tree(), first), (Names{"B2", "A2"}));
+  EXPECT_EQ(ChildNames(started.tree(), second), (Names{"B1", "A1"}));
+  EXPECT_EQ(view.IconSlots[3].IconImage->Top(), view.GroupSlots[0].TopLeft->Top() + 50);
+}
+
+TEST(IconDrag, ItemsOfTheSameNameStayApart) {
+  CatalogueFile file;
+  const auto tab = file.Tab("Tab");
+  file.Item(tab, "Same", "C:\\first.exe");
+  file.Item(tab, "Same", "C:\\second.exe");
+  file.Item(tab, "Other", "C:\\other.exe");
+  Started started(file);
+  auto& view = ViewOf(started.program);
+  // The second "Same" onto "Other".
+  started.Drag(started.program.CentreOf(*view.IconSlots[1].IconImage), 140, 0);
+  auto& tree = started.tree();
+  std::vector<std::string> execs;
+  for (auto node = tree.GetFirstChild(tree.GetFirstChild(tree.Root())); node; node = tree.GetNextSibling(node)) {
+    execs.push_back(tree.GetNodeData(node)->Exec.str());
+  }
+  EXPECT_EQ(execs, (Names{"C:\\first.exe", "C:\\other.exe", "C:\\second.exe"}));
+  // Pointing at the first one names it and points at its own node.
+  started.program.Host().MoveTo(started.program.CentreOf(*view.IconSlots[0].IconImage));
+  EXPECT_EQ(tree.GetNodeData(view.PointedItem)->Exec, "C:\\first.exe");
+  EXPECT_EQ(view.Label1->Caption(), "Same");
+}
+
+}  // namespace
