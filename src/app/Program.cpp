@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/TfrmMain.h"
+#include "dialogs/TfrmHint.h"
 #include "ui/Application.h"
 
 namespace app {
@@ -12,6 +13,7 @@ Program::Program(platform::Services services) : services_(std::move(services)) {
 
 Program::~Program() {
   ui::App().SetMainForm(nullptr);
+  frmHint_.reset();
   frmMain_.reset();
   InstallServices(nullptr);
 }
@@ -21,8 +23,11 @@ bool Program::Start(const std::string& commandLine) {
   // reads any file. The running copy does nothing with the command line itself.
   if (!services_.singleInstance->Claim(commandLine)) return false;
   ui::App().SetTitle("Tessaro");
+  // The main window comes first: its creation runs the start-up sequence, which must not touch
+  // the windows made after it.
   frmMain_ = std::make_unique<TfrmMain>();
   ui::App().SetMainForm(frmMain_.get());
+  frmHint_ = std::make_unique<dialogs::TfrmHint>();
   services_.singleInstance->OnHandOver([this](const std::string&) { frmMain_->BringWindowToFront(); });
   return true;
 }

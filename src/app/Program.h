@@ -5,6 +5,10 @@
 
 #include "platform/Services.h"
 
+namespace dialogs {
+class TfrmHint;
+}
+
 namespace app {
 
 class TfrmMain;
@@ -22,11 +26,14 @@ class Program {
   void Run();
 
   TfrmMain& MainWindow() { return *frmMain_; }
+  dialogs::TfrmHint& HintWindow() { return *frmHint_; }
   platform::Services& Services() { return services_; }
 
  private:
   platform::Services services_;
+  // The windows made at start, in their creation order; the others are made when first opened.
   std::unique_ptr<TfrmMain> frmMain_;
+  std::unique_ptr<dialogs::TfrmHint> frmHint_;
 };
 
 }  // namespace app

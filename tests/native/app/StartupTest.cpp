@@ -189,3 +189,16 @@ TEST(Startup, OlderFolderLayoutIsImportedWhenThereIsNoCatalogue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Startup, WindowsAreMadeInTheirOrderAndOnlyTheMainOneShows) {
+  ProgramFixture program;
+  ASSERT_TRUE(program.Start());
+  ui::Form* hint = program.Host().FindForm("TfrmHint");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_FALSE(hint->Visible());
+  EXPECT_EQ(program.Host().VisibleForms(), std::vector<ui::Form*>{&program.Main()});
+}
+
+}  // namespace
