@@ -37,9 +37,10 @@ for _ in $(seq "$rounds"); do
   bare_times+=("$(elapsed_ms wine "$bare")")
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+fastest() { printf '%s\n' "$@" | sort -n | head -n 1; }
 t=$(median "${tessaro_times[@]}")
 b=$(median "${bare_times[@]}")
-echo "Tessaro start to first paint: median ${t} ms over $rounds runs"
-echo "bare window start to first paint: median ${b} ms"
-awk -v t="$t" -v b="$b" 'BEGIN { printf "ratio: %.2f (aim: at most 1.5)\n", t / b }'
+echo "Tessaro start to first paint: median ${t} ms, fastest $(fastest "${tessaro_times[@]}") ms over $rounds runs"
+echo "bare window start to first paint: median ${b} ms, fastest $(fastest "${bare_times[@]}") ms"
+awk -v t="$t" -v b="$b" 'BEGIN { printf "ratio of medians: %.2f (aim: at most 1.5)\n", t / b }'
 rm -rf "$program"
