@@ -6,6 +6,8 @@
 #include "platform/AnsiCodePage.h"
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
+#include "platform/Locale.h"
+#include "platform/MessageBoxes.h"
 #include "platform/PictureCodecs.h"
 #include "platform/Process.h"
 #include "platform/ResourceLibrary.h"
@@ -27,6 +29,8 @@ struct Services {
   std::unique_ptr<PictureCodecs> codecs;
   std::unique_ptr<ResourceLoader> resources;
   std::unique_ptr<TopLevelWindows> windows;
+  std::unique_ptr<Locale> locale;
+  std::unique_ptr<MessageBoxes> messageBoxes;
 };
 
 }  // namespace platform

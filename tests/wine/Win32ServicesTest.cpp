@@ -12,7 +12,8 @@ TEST(Win32Services, FillsEverySlotAndShowsTheHostItsShellAndSingleInstance) {
   Win32ServiceViews views;
   Services services = MakeServices(&views);
   EXPECT_TRUE(services.files && services.codePage && services.desktop && services.process &&
-              services.shellLinks && services.codecs && services.resources && services.windows);
+              services.shellLinks && services.codecs && services.resources && services.windows &&
+              services.locale && services.messageBoxes);
   EXPECT_EQ(views.shell, services.shell.get());
   EXPECT_EQ(views.singleInstance, services.singleInstance.get());
 }

@@ -31,6 +31,8 @@ Services MakeServices(Fakes* fakes) {
   services.shellLinks = Make(&f.shellLinks);
   services.resources = Make(&f.resources);
   services.windows = Make(&f.windows);
+  services.locale = Make(&f.locale);
+  services.messageBoxes = Make(&f.messageBoxes);
   return services;
 }
 

@@ -3,6 +3,8 @@
 // page, the native picture codecs and an inspectable fake for everything else.
 #include "platform/Services.h"
 #include "platform/headless/FakeDesktop.h"
+#include "platform/headless/FakeLocale.h"
+#include "platform/headless/FakeMessageBoxes.h"
 #include "platform/headless/FakeProcess.h"
 #include "platform/headless/FakeResourceLoader.h"
 #include "platform/headless/FakeShell.h"
@@ -22,6 +24,8 @@ struct Fakes {
   FakeShellLinks* shellLinks = nullptr;
   FakeResourceLoader* resources = nullptr;
   FakeTopLevelWindows* windows = nullptr;
+  FakeLocale* locale = nullptr;
+  FakeMessageBoxes* messageBoxes = nullptr;
 };
 
 Services MakeServices(Fakes* fakes = nullptr);

@@ -4,6 +4,8 @@
 #include "platform/win32/Win32AnsiCodePage.h"
 #include "platform/win32/Win32Desktop.h"
 #include "platform/win32/Win32FileSystem.h"
+#include "platform/win32/Win32Locale.h"
+#include "platform/win32/Win32MessageBoxes.h"
 #include "platform/win32/Win32Process.h"
 #include "platform/win32/Win32ResourceLoader.h"
 #include "platform/win32/Win32Shell.h"
@@ -31,6 +33,8 @@ Services MakeServices(Win32ServiceViews* views) {
   services.codecs = std::make_unique<GdiPlusCodecs>();
   services.resources = std::make_unique<Win32ResourceLoader>();
   services.windows = std::make_unique<Win32TopLevelWindows>();
+  services.locale = std::make_unique<Win32Locale>();
+  services.messageBoxes = std::make_unique<Win32MessageBoxes>();
   return services;
 }
 

@@ -16,6 +16,8 @@ TEST(HeadlessServices, FillsEverySlotAndShowsTheFakesItHolds) {
   EXPECT_EQ(services.shellLinks.get(), fakes.shellLinks);
   EXPECT_EQ(services.resources.get(), fakes.resources);
   EXPECT_EQ(services.windows.get(), fakes.windows);
+  EXPECT_EQ(services.locale.get(), fakes.locale);
+  EXPECT_EQ(services.messageBoxes.get(), fakes.messageBoxes);
 
   // What a test sets through a view is what the program sees through the bundle.
   fakes.shell->openResultFor["missing.exe"] = 2;
