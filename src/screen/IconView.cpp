@@ -5,6 +5,7 @@
 
 #include "app/Globals.h"
 #include "screen/SourcePicture.h"
+#include "screen/StretchedPiece.h"
 #include "ui/Application.h"
 
 namespace screen {
@@ -70,10 +71,8 @@ GroupSlot IconView::MakeGroup(int number, int top, catalogue::Node node, const s
   const ScreenPictures& p = ctx_.pictures;
   const int x0 = X0();
   const int W = form.Width();
-  auto piece = [&](const ui::Image& source, int left, int pieceTop, int width, int height) {
-    auto* image = form.Add<ui::Image>();
-    image->SetStretch(true);
-    image->SetTransparent(true);
+  auto piece = [&](const ui::Image& source, int left, int pieceTop, int width, int height) -> ui::Image* {
+    auto* image = form.Add<StretchedPiece>(ctx_.scaled);
     image->SetPicture(source.Picture());
     image->SetBounds(left, pieceTop, width, height);
     return image;
@@ -153,7 +152,8 @@ IconSlot IconView::MakeIcon(int n, catalogue::Node item, int groupTop, int colum
   icon.IconImage->SetTransparent(true);
   icon.IconImage->SetBounds(X0() + kColumnWidth * column, groupTop + 50 + kRowHeight * row, I, I);
   const ui::Image& error = sectioned ? ctx_.imgError64 : ctx_.imgError;
-  icon.IconImage->SetPicture(NodePicture(ctx_, item, error.Picture(), /*readUnloadedFile=*/false));
+  icon.IconImage->SetPicture(
+      ctx_.scaled.Fitted(NodePicture(ctx_, item, error.Picture(), /*readUnloadedFile=*/false), I, I));
 
   icon.IconCaption = form.Add<ui::Label>();
   icon.IconCaption->SetAutoSize(false);
@@ -355,9 +355,8 @@ void IconView::imgSliderThumbMouseDown(ui::Control&, ui::MouseButton button, ui:
   sliderPressY_ = y;
 }
 
-void IconView::imgSliderThumbMouseMove(ui::Control&, ui::ShiftState shift, int, int y) {
+void IconView::imgSliderThumbMouseMove(ui::Control&, ui::ShiftState, int, int y) {
   ui::App().ProcessMessages();
-  if (!(shift & ui::ssLeft)) SliderDragging = false;  // a release we never saw
   if (!SliderDragging) return;
   ctx_.panel.PanelTop2Front();
   imgSliderThumb->SetLeft(imgSlider->Left() + 2);

@@ -10,7 +10,7 @@ LauncherScreen::LauncherScreen(ui::Form& form, ui::Image& background, ui::Image&
                                std::function<void()> trimWorkingSet)
     : menus_(std::make_unique<ScreenMenus>()),
       pictures_(form),
-      context_{form, background, imgError, imgError64, panel, pictures_, menus_.get(), items,
+      context_{form, background, imgError, imgError64, panel, pictures_, scaled_, menus_.get(), items,
                std::move(trimWorkingSet)},
       sidebar_(context_),
       iconView_(context_, sidebar_),

@@ -25,6 +25,7 @@ class LauncherScreen {
   IconView& GetIconView() { return iconView_; }
   TabAndIconInteraction& Interaction() { return interaction_; }
   ScreenPictures& Pictures() { return pictures_; }
+  ScaledPictures& Scaled() { return scaled_; }
   // The menu call points; the menu windows replace them with their own.
   void SetMenus(std::unique_ptr<ScreenMenus> menus);
   ScreenMenus& Menus() { return *menus_; }
@@ -42,6 +43,7 @@ class LauncherScreen {
 
   std::unique_ptr<ScreenMenus> menus_;
   ScreenPictures pictures_;
+  ScaledPictures scaled_;
   ScreenContext context_;
   Sidebar sidebar_;
   IconView iconView_;

@@ -7,6 +7,7 @@
 #include "app/Settings.h"
 #include "catalogue/Catalogue.h"
 #include "panel/TopPanel.h"
+#include "screen/ScaledPictures.h"
 #include "screen/ScreenMenus.h"
 #include "screen/ScreenPictures.h"
 #include "ui/Form.h"
@@ -22,6 +23,8 @@ struct ScreenContext {
   ui::Image& imgError64;  // 64-pixel error picture
   panel::TopPanel& panel;
   ScreenPictures& pictures;
+  // Pictures at the sizes shown, shared by every rebuild.
+  ScaledPictures& scaled;
   ScreenMenus* menus;  // never null
   // The main window's catalogue; it is made during start-up, after the screen's controls.
   const std::unique_ptr<catalogue::Catalogue>& items;

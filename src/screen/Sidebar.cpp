@@ -4,6 +4,7 @@
 
 #include "app/Globals.h"
 #include "screen/SourcePicture.h"
+#include "screen/StretchedPiece.h"
 
 namespace screen {
 
@@ -37,27 +38,25 @@ void Sidebar::PlaceArrowsAndReset() {
   CurrentTab = HoverTab = PrevHoverTab = 0;
 }
 
-ui::Image* Sidebar::AddPiece(const ui::Image& source, int left, int top, int width, int height) {
-  auto* piece = ctx_.form.Add<ui::Image>();
-  piece->SetStretch(true);
-  piece->SetTransparent(true);
+ui::Image* Sidebar::AddPiece(int left, int top, int width, int height) {
+  auto* piece = ctx_.form.Add<StretchedPiece>(ctx_.scaled);
   piece->Hide();
-  piece->SetPicture(source.Picture());
   piece->SetBounds(left, top, width, height);
   return piece;
 }
+
+void Sidebar::SetPiecePicture(ui::Image& piece, const ui::Image& source) { piece.SetPicture(source.Picture()); }
 
 void Sidebar::MakeTab(catalogue::Node node, int slotNumber, int top) {
   const int S = IconSize();
   const catalogue::TItemData* data = ctx_.Tree()->GetNodeData(node);
   const std::string name = data ? data->Caption.str() : std::string("Error");
-  const ScreenPictures& pictures = ctx_.pictures;
-
   TabSlot slot;
   slot.Node = node;
   slot.SlotTop = top;
   // Made in this order, each on top of the last: left piece, name, picture, middle, right.
-  slot.LeftPiece = AddPiece(*pictures.imgSidebar_item_normal_left, 4, top, 6, S + 2);
+  // The pieces get their pictures once their widths are final (second pass of DrawSidebar).
+  slot.LeftPiece = AddPiece(4, top, 6, S + 2);
 
   slot.TabLabel = ctx_.form.Add<ui::Label>();
   slot.TabLabel->Hide();
@@ -75,8 +74,8 @@ void Sidebar::MakeTab(catalogue::Node node, int slotNumber, int top) {
   slot.TabLabel->SetBounds(slot.TabIcon->Left() + slot.TabIcon->Width() + 7, top + LabelOffset(),
                            slot.TabLabel->Width(), slot.TabLabel->Height());
 
-  slot.MiddlePiece = AddPiece(*pictures.imgSidebar_item_normal_middle, 10, top, lblTest->Width(), S + 2);
-  slot.RightPiece = AddPiece(*pictures.imgSidebar_item_normal_right, 10 + slot.MiddlePiece->Width(), top, 6, S + 2);
+  slot.MiddlePiece = AddPiece(10, top, lblTest->Width(), S + 2);
+  slot.RightPiece = AddPiece(10 + slot.MiddlePiece->Width(), top, 6, S + 2);
   // Picture and name above the pieces.
   slot.TabIcon->BringToFront();
   slot.TabLabel->BringToFront();
@@ -135,6 +134,10 @@ void Sidebar::DrawSidebar() {
     slot.LabelShown = wide;
     slot.TabLabel->SetVisible(wide);
     slot.RightPiece->SetLeft(slot.LeftPiece->Left() + slot.LeftPiece->Width() + slot.MiddlePiece->Width());
+    // The normal look; the right piece keeps its first width until the tab changes look.
+    SetPiecePicture(*slot.LeftPiece, *ctx_.pictures.imgSidebar_item_normal_left);
+    SetPiecePicture(*slot.MiddlePiece, *ctx_.pictures.imgSidebar_item_normal_middle);
+    SetPiecePicture(*slot.RightPiece, *ctx_.pictures.imgSidebar_item_normal_right);
     for (ui::Control* control : {slot.LeftPiece, slot.MiddlePiece, slot.RightPiece, slot.TabIcon}) control->Show();
   }
   // Once for all tabs: both are the same for every tab. The background goes last so that the
@@ -258,10 +261,10 @@ bool Sidebar::SetTabLook(int slotNumber, TabLook look) {
     right = p.imgSidebar_item_active_right;
     if (WideStyle()) rightWidth = kSelectedRightWide;
   }
-  slot.LeftPiece->SetPicture(left->Picture());
-  slot.MiddlePiece->SetPicture(middle->Picture());
-  slot.RightPiece->SetPicture(right->Picture());
   slot.RightPiece->SetWidth(rightWidth);
+  SetPiecePicture(*slot.LeftPiece, *left);
+  SetPiecePicture(*slot.MiddlePiece, *middle);
+  SetPiecePicture(*slot.RightPiece, *right);
   return true;
 }
 

@@ -106,7 +106,8 @@ class Sidebar {
   static int IconSize();
 
  private:
-  ui::Image* AddPiece(const ui::Image& source, int left, int top, int width, int height);
+  ui::Image* AddPiece(int left, int top, int width, int height);
+  void SetPiecePicture(ui::Image& piece, const ui::Image& source);
   void MakeTab(catalogue::Node node, int slot, int top);
   void SetTabVisible(TabSlot& slot, bool visible);
 

@@ -86,12 +86,10 @@ void TabAndIconInteraction::TabMouseDown(ui::Control& sender, ui::MouseButton bu
   }
 }
 
-void TabAndIconInteraction::TabMouseMove(ui::Control& sender, ui::ShiftState shift, int, int y) {
+void TabAndIconInteraction::TabMouseMove(ui::Control& sender, ui::ShiftState, int, int y) {
   const int n = sender.Tag();
   if (!sidebar_.HasTab(n)) return;
   if (catalogue::ItemTree* tree = ctx_.Tree()) tree->SetFocusedNode(sidebar_.TabSlots[n].Node);
-  // The button is up: the release went elsewhere (another window took the pointer).
-  if (!(shift & ui::ssLeft)) TabDragging = false;
   if (TabDragging) DragTab(sender, n, y);
   sidebar_.PointAt(n);
 }
@@ -161,7 +159,7 @@ void TabAndIconInteraction::IconMouseDown(ui::Control& sender, ui::MouseButton b
   }
 }
 
-void TabAndIconInteraction::IconMouseMove(ui::Control& sender, ui::ShiftState shift, int x, int y) {
+void TabAndIconInteraction::IconMouseMove(ui::Control& sender, ui::ShiftState, int x, int y) {
   const int n = sender.Tag();
   if (!view_.HasIcon(n)) return;
   // The pointed item, for the item menu's actions: its node, and its name in Label1.
@@ -171,7 +169,6 @@ void TabAndIconInteraction::IconMouseMove(ui::Control& sender, ui::ShiftState sh
   view_.PointedItem = data ? icon.Node : catalogue::Node();
   view_.Label1->SetCaption(data ? data->Caption.str() : std::string("nil"));
 
-  if (!(shift & ui::ssLeft)) IconDragging = false;  // a release we never saw
   if (IconDragging) {
     icon.IconCaption->BringToFront();
     icon.IconImage->BringToFront();

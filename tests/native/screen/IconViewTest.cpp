@@ -62,8 +62,10 @@ TEST(IconView, FlatTabOnTheReferenceScreen) {
     EXPECT_EQ(icon.IconCaption->BoundsRect(), ui::Rect::FromBounds(kX0 + 140 * n - 24, kY0 + 118, 114, 44));
     EXPECT_EQ(icon.IconCaption->Caption(), "Item" + std::to_string(n + 1));
     EXPECT_EQ(icon.IconImage->Tag(), n);
-    // No picture file: the 48-pixel error picture of a flat tab.
-    EXPECT_EQ(icon.IconImage->Picture(), started.program.Main().imgError->Picture());
+    // No picture file: the 48-pixel error picture of a flat tab, at the icon's size.
+    EXPECT_EQ(started.program.Main().Screen->Scaled().SourceOf(icon.IconImage->Picture()),
+              started.program.Main().imgError->Picture());
+    EXPECT_EQ(icon.IconImage->Picture()->Width(), 64);
   }
   EXPECT_EQ(group.MiddleLeft->Height(), 151);
   EXPECT_EQ(group.BottomLeft->Top(), kY0 + 168);
@@ -135,7 +137,8 @@ TEST(IconView, SectionedTabStacksOneFramePerSection) {
   EXPECT_EQ(view.IconSlots[9].IconImage->Tag(), 9);
   EXPECT_EQ(view.lblIconCounter->Tag(), 9);
   // A sectioned tab's missing pictures are the 64-pixel error picture.
-  EXPECT_EQ(view.IconSlots[0].IconImage->Picture(), started.program.Main().imgError64->Picture());
+  EXPECT_EQ(started.program.Main().Screen->Scaled().SourceOf(view.IconSlots[0].IconImage->Picture()),
+            started.program.Main().imgError64->Picture());
 }
 
 TEST(IconView, ATabWithoutChildrenShowsOneEmptyFrame) {
