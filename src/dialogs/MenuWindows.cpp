@@ -115,10 +115,10 @@ ui::Color MenuWindows::ReadMenuColor() const { return app::GetScreenPixel(main_.
 void MenuWindows::Colour(PopupMenuForm& menu) { menu.SetMenuColor(ReadMenuColor()); }
 
 void MenuWindows::ShowAt(PopupMenuForm& menu, ui::Point at) {
-  menu.SetBounds(at.x, at.y, menu.Width(), menu.Height());
-  // Opened again while open: its showing runs again all the same, and a submenu left from the
-  // last opening goes.
+  // Opened again while open: it goes first (rather than jump across the screen), its showing
+  // runs again all the same, and a submenu left from the last opening goes with it.
   if (menu.Visible()) menu.Hide();
+  menu.SetBounds(at.x, at.y, menu.Width(), menu.Height());
   for (MenuId parent : {MenuId::PopupMenu1, MenuId::PopupMenu2, MenuId::PopupMenu3, MenuId::PopupMenu4}) {
     if (Find(parent) != &menu) continue;
     const MenuId submenu = Submenu(parent)->submenu;
