@@ -20,21 +20,20 @@ TEST_P(LayoutAbbreviationTable, TakesThreeCharactersAfterTheParenthesisOrFromThe
   EXPECT_EQ(LayoutAbbreviation(GetParam().name), GetParam().abbreviation);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LayoutAbbreviationTable,
-    ::testing::Values(AbbreviationCase{"Русский", "Рус"},
-                      // The Russian layout's country reads as its language, never "Рос".
-                      AbbreviationCase{"Русский (Россия)", "Рус"}, AbbreviationCase{"Рос", "Рус"},
-                      AbbreviationCase{"Английский (США)", "США"},
-                      AbbreviationCase{"Русский (Молдова)", "Мол"},
-                      AbbreviationCase{"English (United States)", "Uni"},
-                      AbbreviationCase{"Українська", "Укр"}, AbbreviationCase{"Deutsch", "Deu"},
-                      // Only the first "(" counts, and whatever follows it.
-                      AbbreviationCase{"Español (España, alfabetización (int))", "Esp"},
-                      AbbreviationCase{"Xx (AB)", "AB)"}, AbbreviationCase{"Xx (", ""},
-                      AbbreviationCase{"Ab", "Ab"}, AbbreviationCase{"", ""},
-                      // Characters, not bytes: a four-byte character is one of the three.
-                      AbbreviationCase{"(😀ab)", "😀ab"}));
+INSTANTIATE_TEST_SUITE_P(Cases, LayoutAbbreviationTable,
+                         ::testing::Values(AbbreviationCase{"Русский", "Рус"},
+                                           // The Russian layout's country reads as its language, never "Рос".
+                                           AbbreviationCase{"Русский (Россия)", "Рус"}, AbbreviationCase{"Рос", "Рус"},
+                                           AbbreviationCase{"Английский (США)", "США"},
+                                           AbbreviationCase{"Русский (Молдова)", "Мол"},
+                                           AbbreviationCase{"English (United States)", "Uni"},
+                                           AbbreviationCase{"Українська", "Укр"}, AbbreviationCase{"Deutsch", "Deu"},
+                                           // Only the first "(" counts, and whatever follows it.
+                                           AbbreviationCase{"Español (España, alfabetización (int))", "Esp"},
+                                           AbbreviationCase{"Xx (AB)", "AB)"}, AbbreviationCase{"Xx (", ""},
+                                           AbbreviationCase{"Ab", "Ab"}, AbbreviationCase{"", ""},
+                                           // Characters, not bytes: a four-byte character is one of the three.
+                                           AbbreviationCase{"(😀ab)", "😀ab"}));
 
 TEST(WeekdayTexts, StartOnSundaySoTheSystemsDayOfTheWeekIndexesThem) {
   app::TranslationTexts texts = app::BuiltInTranslation();
@@ -61,9 +60,8 @@ TEST_P(TimeTextTable, IsTwoDigitHoursFrom00To23AndTwoDigitMinutes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TimeTextTable,
-                         ::testing::Values(TimeCase{21, 8, "21:08"}, TimeCase{0, 0, "00:00"},
-                                           TimeCase{9, 5, "09:05"}, TimeCase{12, 30, "12:30"},
-                                           TimeCase{23, 59, "23:59"}));
+                         ::testing::Values(TimeCase{21, 8, "21:08"}, TimeCase{0, 0, "00:00"}, TimeCase{9, 5, "09:05"},
+                                           TimeCase{12, 30, "12:30"}, TimeCase{23, 59, "23:59"}));
 
 TEST(GetKLList, ListsEveryInstalledLayoutWithItsLanguageNameInTheSystemsOrder) {
   platform::headless::FakeLocale locale;

@@ -13,8 +13,8 @@
 namespace panel {
 namespace {
 
-using platform::headless::FakeLocale;
 using panel_test::ClockFixture;
+using platform::headless::FakeLocale;
 
 // Every step of the other indicators, recording its name when it runs; `failing` fails.
 struct Recorder {
@@ -43,8 +43,8 @@ struct Recorder {
     steps.Brightness = Step("Brightness");
   }
   static std::vector<std::string> All() {
-    return {"ScreenChange",  "ScanWiFi",      "DrawPanelIcons", "KeyboardWindowLayout", "UpdateBattery",
-            "WindowButtons", "HideHint",      "VolumeSlider",   "Brightness"};
+    return {"ScreenChange", "ScanWiFi",     "DrawPanelIcons", "KeyboardWindowLayout", "UpdateBattery", "WindowButtons",
+            "HideHint",     "VolumeSlider", "Brightness"};
   }
 };
 
@@ -74,8 +74,8 @@ TEST_F(DateTimeTimerTest, RunsItsStepsInTheirOrderWithItsOwnWorkBetweenThem) {
   std::vector<std::string> seen;
   // What each step finds already done tells where the own work ran.
   auto look = [&](const std::string& name) {
-    seen.push_back(name + " panel=" + fx.lblKeyboardLayout->Caption() + " clock=" + fx.clock->lblKeyboardLayout->Caption() +
-                   " time=" + fx.clock->lblTime->Caption());
+    seen.push_back(name + " panel=" + fx.lblKeyboardLayout->Caption() +
+                   " clock=" + fx.clock->lblKeyboardLayout->Caption() + " time=" + fx.clock->lblTime->Caption());
     return true;
   };
   timer.Steps.ScreenChange = [&] { return look("1"); };
@@ -88,12 +88,11 @@ TEST_F(DateTimeTimerTest, RunsItsStepsInTheirOrderWithItsOwnWorkBetweenThem) {
   timer.Steps.VolumeSlider = [&] { return look("12"); };
   timer.Steps.Brightness = [&] { return look("13"); };
   timer.tmrDateTimeTimer();
-  EXPECT_EQ(seen, (std::vector<std::string>{
-                      "1 panel= clock= time=21:08", "2 panel= clock= time=21:08",
-                      "5 panel=США clock= time=21:08", "7 США panel=США clock=США time=21:08",
-                      "9 panel=США clock=США time=21:09", "10 panel=США clock=США time=21:09",
-                      "11 panel=США clock=США time=21:09", "12 panel=США clock=США time=21:09",
-                      "13 panel=США clock=США time=21:09"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"1 panel= clock= time=21:08", "2 panel= clock= time=21:08",
+                                            "5 panel=США clock= time=21:08", "7 США panel=США clock=США time=21:08",
+                                            "9 panel=США clock=США time=21:09", "10 panel=США clock=США time=21:09",
+                                            "11 panel=США clock=США time=21:09", "12 panel=США clock=США time=21:09",
+                                            "13 panel=США clock=США time=21:09"}));
 }
 
 TEST_F(DateTimeTimerTest, StepsNotBuiltYetAreSkipped) {
@@ -231,14 +230,12 @@ TEST_P(WeekdayText, ComesFromTheTableWithSundayFirst) {
   EXPECT_EQ(fx.clock->lblTime->Caption(), "09:05");
 }
 
-INSTANTIATE_TEST_SUITE_P(Week, WeekdayText,
-                         ::testing::Values(WeekdayCase{13, 0, "13.12.2026 Sun. 09:05"},
-                                           WeekdayCase{14, 1, "14.12.2026 Пн. 09:05"},
-                                           WeekdayCase{15, 2, "15.12.2026 Вт. 09:05"},
-                                           WeekdayCase{16, 3, "16.12.2026 Ср. 09:05"},
-                                           WeekdayCase{17, 4, "17.12.2026 Чт. 09:05"},
-                                           WeekdayCase{18, 5, "18.12.2026 Пт. 09:05"},
-                                           WeekdayCase{19, 6, "19.12.2026 Сб. 09:05"}));
+INSTANTIATE_TEST_SUITE_P(
+    Week, WeekdayText,
+    ::testing::Values(WeekdayCase{13, 0, "13.12.2026 Sun. 09:05"}, WeekdayCase{14, 1, "14.12.2026 Пн. 09:05"},
+                      WeekdayCase{15, 2, "15.12.2026 Вт. 09:05"}, WeekdayCase{16, 3, "16.12.2026 Ср. 09:05"},
+                      WeekdayCase{17, 4, "17.12.2026 Чт. 09:05"}, WeekdayCase{18, 5, "18.12.2026 Пт. 09:05"},
+                      WeekdayCase{19, 6, "19.12.2026 Сб. 09:05"}));
 
 TEST_F(DateTimeTimerTest, TheDateTurnsAtMidnight) {
   locale.now = {2026, 12, 12, 6, 23, 59, 0};
@@ -273,14 +270,13 @@ TEST_P(ForegroundLayout, IsTheOneShownAndNamedInTheHint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ForegroundLayout,
-    ::testing::Values(
-        ForegroundCase{std::nullopt, FakeLocale::kRussian, "Рус", "Русский"},
-        ForegroundCase{FakeLocale::kEnglishUS, FakeLocale::kRussian, "США", "Английский (США)"},
-        // With no window holding the input, the launcher's own layout.
-        ForegroundCase{platform::KeyboardLayout::None, FakeLocale::kEnglishUS, "США", "Английский (США)"},
-        // The language is the lower word; the upper word of US-Dvorak is no language.
-        ForegroundCase{static_cast<platform::KeyboardLayout>(0xF0020409), FakeLocale::kRussian, "США",
-                       "Английский (США)"}));
+    ::testing::Values(ForegroundCase{std::nullopt, FakeLocale::kRussian, "Рус", "Русский"},
+                      ForegroundCase{FakeLocale::kEnglishUS, FakeLocale::kRussian, "США", "Английский (США)"},
+                      // With no window holding the input, the launcher's own layout.
+                      ForegroundCase{platform::KeyboardLayout::None, FakeLocale::kEnglishUS, "США", "Английский (США)"},
+                      // The language is the lower word; the upper word of US-Dvorak is no language.
+                      ForegroundCase{static_cast<platform::KeyboardLayout>(0xF0020409), FakeLocale::kRussian, "США",
+                                     "Английский (США)"}));
 
 TEST_F(DateTimeTimerTest, PressingThePanelLayoutSwitchesToThePreviousLayoutAndTheTextFollowsAtTheNextTick) {
   int marks = 0;

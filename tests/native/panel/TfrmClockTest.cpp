@@ -217,7 +217,8 @@ TEST(TfrmClock, TheRightButtonDoesNotDragAndABareMoveAfterALostReleaseDoesNotEit
 
 TEST(TfrmClock, TheClosePictureAndItsClickAreaHideIt) {
   ClockFixture fx;
-  for (ui::Control* close : {static_cast<ui::Control*>(fx.clock->imgClose), static_cast<ui::Control*>(fx.clock->Label1)}) {
+  for (ui::Control* close :
+       {static_cast<ui::Control*>(fx.clock->imgClose), static_cast<ui::Control*>(fx.clock->Label1)}) {
     fx.clock->Show();
     fx.ClickAt(ClockFixture::CentreOf(*close));
     EXPECT_FALSE(fx.clock->Visible()) << close->Name();
@@ -239,14 +240,14 @@ TEST_P(KeyboardOpens, TheProgramOnlyWhenBuiltInIsExactlyFalse) {
   int shown = 0;
   fx.clock->ShowKeyboard = [&] { ++shown; };
   fx.clock->Show();
-  for (ui::Control* key : {static_cast<ui::Control*>(fx.clock->Image2), static_cast<ui::Control*>(fx.clock->lblKeyboardLayout)}) {
+  for (ui::Control* key :
+       {static_cast<ui::Control*>(fx.clock->Image2), static_cast<ui::Control*>(fx.clock->lblKeyboardLayout)}) {
     fx.Host().Press(ClockFixture::CentreOf(*key));
     fx.Host().Release(ClockFixture::CentreOf(*key));
   }
   if (GetParam().program) {
-    EXPECT_EQ(fx.Fakes().shell->opened,
-              (std::vector<platform::headless::FakeShell::OpenRequest>(
-                  2, {*GetParam().program, "", "", platform::ShowCommand::Show})));
+    EXPECT_EQ(fx.Fakes().shell->opened, (std::vector<platform::headless::FakeShell::OpenRequest>(
+                                            2, {*GetParam().program, "", "", platform::ShowCommand::Show})));
     EXPECT_EQ(shown, 0);
   } else {
     EXPECT_TRUE(fx.Fakes().shell->opened.empty());
