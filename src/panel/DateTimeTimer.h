@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/Locale.h"
 #include "ui/Form.h"
