@@ -199,14 +199,17 @@ void Form::DispatchMouseMove(ShiftState shift, Point at) {
 
 void Form::DispatchMouseUp(MouseButton button, ShiftState shift, Point at) {
   Control* target = captured_ ? captured_ : ControlAt(at);
+  // Taken before the capture goes: releasing it tells the native window at once that the
+  // capture changed, which would otherwise cancel the click.
+  const bool clickDue = button == MouseButton::Left && clickPending_;
   if (button == MouseButton::Left) {
+    clickPending_ = false;
     captured_ = nullptr;
     peer_->SetMouseCapture(false);
   }
   const Point local = ToLocal(*target, at);
   // The click comes before the release, and only when the release is over the pressed control.
-  if (button == MouseButton::Left && clickPending_) {
-    clickPending_ = false;
+  if (clickDue) {
     if (Rect{0, 0, target->Width(), target->Height()}.Contains(local)) {
       target->Click();
       if (!target->Attached()) return;

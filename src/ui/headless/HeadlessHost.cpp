@@ -19,6 +19,8 @@ void HeadlessPeer::SetMouseCapture(bool captured) {
     host_.SetCapture(this);
   } else if (host_.Capture() == this) {
     host_.SetCapture(nullptr);
+    // As on Windows, giving up the capture tells the window at once that it lost it.
+    form_.CaptureLost();
   }
 }
 
