@@ -36,16 +36,31 @@ e2e_program_folder() {
   [ -z "$ini" ] || printf '%b' "$ini" >"$dir/Tessaro.ini"
 }
 
-# e2e_start DIR: starts Tessaro.exe there; sets E2E_PID and E2E_WINDOW.
+# e2e_start DIR: starts Tessaro.exe there; sets E2E_PID and E2E_WINDOW. A copy still closing
+# from before would take the start over (one copy at a time), so a start that ended at once is
+# tried again.
 e2e_start() {
-  wine "$1/Tessaro.exe" >/dev/null 2>&1 &
-  E2E_PID=$!
-  E2E_WINDOW=$(tessaro_wait_window Tessaro 60) || { echo "no Tessaro window" >&2; return 1; }
-  sleep 1
+  local attempt
+  for attempt in 1 2 3; do
+    wine "$1/Tessaro.exe" >/dev/null 2>&1 &
+    E2E_PID=$!
+    E2E_WINDOW=$(tessaro_wait_window Tessaro 60) || { echo "no Tessaro window" >&2; return 1; }
+    sleep 1
+    kill -0 "$E2E_PID" 2>/dev/null && return 0
+    sleep 1
+  done
+  echo "Tessaro did not stay up" >&2
+  return 1
 }
 
+# Closes the window and waits until no Tessaro window is left.
 e2e_stop() {
   tessaro_close_window "$E2E_WINDOW" "$E2E_PID" || true
+  local i
+  for i in $(seq 100); do
+    xdotool search --onlyvisible --name '^Tessaro$' >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
 }
 
 # Centre of tab K of the sidebar (small top panel, 48-pixel tab pictures).

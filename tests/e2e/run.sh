@@ -52,4 +52,7 @@ check "closes on Alt+F4" tessaro_close_window "$window" "$pid"
 check "wireless log removed at close" test ! -e "$program/WIFIMAN-LOG.txt"
 
 rm -rf "$program"
+
+# The launcher screen: a click on an icon starts its program; dragging reorders items.dat.
+check "launcher screen (tests/e2e/screen.sh)" bash "$(dirname "$0")/screen.sh"
 [ "$failures" -eq 0 ]
