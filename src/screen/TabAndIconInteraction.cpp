@@ -42,7 +42,9 @@ TabAndIconInteraction::TabAndIconInteraction(ScreenContext& context, Sidebar& si
 
 void TabAndIconInteraction::TabClick(ui::Control* sender) {
   ctx_.menus->HideForms();
+  // A selection ends any drag: the view's icons are made anew.
   TabDragging = false;
+  IconDragging = false;
   view_.imgIconSelected->Hide();
 
   int n = 0;

@@ -17,6 +17,7 @@ using screen_test::SavedCatalogue;
 using screen_test::SidebarOf;
 using screen_test::TabNames;
 using screen_test::TabNamesOnScreen;
+using screen_test::InteractionOf;
 using screen_test::ViewOf;
 using Names = std::vector<std::string>;
 
@@ -252,6 +253,23 @@ TEST(IconDrag, ItemsOfTheSameNameStayApart) {
   started.program.Host().MoveTo(started.program.CentreOf(*view.IconSlots[0].IconImage));
   EXPECT_EQ(tree.GetNodeData(view.PointedItem)->Exec, "C:\\first.exe");
   EXPECT_EQ(view.Label1->Caption(), "Same");
+}
+
+TEST(IconDrag, ASelectionEndsTheDrag) {
+  Started started(FlatItems({"One", "Two", "Three"}));
+  auto& view = ViewOf(started.program);
+  auto& host = started.program.Host();
+  const ui::Point one = started.program.CentreOf(*view.IconSlots[0].IconImage);
+  host.Press(one);
+  // The view is rebuilt under the held press (another part re-selects the tab), the release
+  // lands elsewhere.
+  InteractionOf(started.program).SelectTab(0);
+  host.Release({600, 500});
+  const ui::Point two = started.program.CentreOf(*view.IconSlots[1].IconImage);
+  // Pointing at another icon, moving within it: nothing follows the pointer.
+  host.MoveTo(two);
+  host.MoveTo({two.x + 31, two.y});  // still on it, and past the snap distance
+  EXPECT_EQ(view.IconSlots[1].IconImage->Left(), view.IconHome[1].PictureLeft);
 }
 
 }  // namespace
