@@ -1,5 +1,6 @@
 #include "screen/IconView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -51,6 +52,11 @@ std::string IconView::SelectedTabName() const {
 
 void IconView::ClearView() {
   ui::Form& form = ctx_.form;
+  // The view is painted anew as a whole: one area asked for up front keeps the window's update
+  // region a single rectangle while hundreds of controls go and come inside it.
+  int left = X0() - 57;
+  if (!GroupSlots.empty()) left = std::min(left, GroupSlots.front().MiddleLeft->Left());
+  form.InvalidateRect({left, 0, form.Width(), form.Height()});
   for (const GroupSlot& group : GroupSlots) {
     for (ui::Control* control : group.Controls()) form.Destroy(control);
   }
@@ -72,7 +78,7 @@ GroupSlot IconView::MakeGroup(int number, int top, catalogue::Node node, const s
   const int x0 = X0();
   const int W = form.Width();
   auto piece = [&](const ui::Image& source, int left, int pieceTop, int width, int height) -> ui::Image* {
-    auto* image = form.Add<StretchedPiece>(ctx_.scaled);
+    auto* image = AddHidden<StretchedPiece>(form, ctx_.scaled);
     image->SetPicture(source.Picture());
     image->SetBounds(left, pieceTop, width, height);
     return image;
@@ -88,7 +94,7 @@ GroupSlot IconView::MakeGroup(int number, int top, catalogue::Node node, const s
   group.TopRight = piece(*p.imgIconview_Top_Right, topMiddleLeft + group.TopMiddle->Width(), top,
                          p.imgIconview_Top_Right->Width(), p.imgIconview_Top_Right->Height());
 
-  group.GroupTitle = form.Add<ui::Label>();
+  group.GroupTitle = AddHidden<ui::Label>(form);
   group.GroupTitle->SetAutoSize(false);
   group.GroupTitle->SetWordWrap(true);
   group.GroupTitle->SetAlignment(ui::Alignment::Center);
@@ -146,7 +152,7 @@ IconSlot IconView::MakeIcon(int n, catalogue::Node item, int groupTop, int colum
   IconSlot icon;
   icon.Node = item;
   icon.IconExec = data ? data->Exec.str() : std::string();
-  icon.IconImage = form.Add<ui::Image>();
+  icon.IconImage = AddHidden<ui::Image>(form);
   icon.IconImage->SetStretch(true);
   icon.IconImage->SetProportional(true);
   icon.IconImage->SetTransparent(true);
@@ -155,7 +161,7 @@ IconSlot IconView::MakeIcon(int n, catalogue::Node item, int groupTop, int colum
   icon.IconImage->SetPicture(
       ctx_.scaled.Fitted(NodePicture(ctx_, item, error.Picture(), /*readUnloadedFile=*/false), I, I));
 
-  icon.IconCaption = form.Add<ui::Label>();
+  icon.IconCaption = AddHidden<ui::Label>(form);
   icon.IconCaption->SetAutoSize(false);
   icon.IconCaption->SetWordWrap(true);
   icon.IconCaption->SetAlignment(ui::Alignment::Center);
@@ -271,6 +277,17 @@ void IconView::RecordHomes() {
   lblIconCounter->SetTag(static_cast<int>(IconSlots.size()) - 1);
 }
 
+void IconView::ShowView() {
+  for (const GroupSlot& group : GroupSlots) {
+    for (ui::Control* control : group.Controls()) control->Show();
+  }
+  for (const IconSlot& icon : IconSlots) {
+    if (icon.Empty()) continue;
+    icon.IconImage->Show();
+    icon.IconCaption->Show();
+  }
+}
+
 void IconView::BuildIconView() {
   ClearView();
   catalogue::ItemTree* tree = ctx_.Tree();
@@ -288,6 +305,7 @@ void IconView::BuildIconView() {
     BuildFlat(tab, SelectedTabName());
   }
   RecordHomes();
+  ShowView();
 }
 
 void IconView::CreateFirstItemview() {
@@ -298,6 +316,7 @@ void IconView::CreateFirstItemview() {
   const auto controls = group.Controls();
   for (std::size_t i = 0; i < controls.size(); ++i) group.HomeTop[i] = controls[i]->Top();
   GroupSlots.push_back(group);
+  ShowView();
 }
 
 void IconView::MoveTo(int offset) {

@@ -132,6 +132,8 @@ class IconView {
   void SetScrollExtent(const GroupSlot& lastGroup);
   void RecordHomes();
   void ClearView();
+  // Everything is made hidden and shown at the end, in one go.
+  void ShowView();
   // Puts every group piece and icon at its home moved by `offset`.
   void MoveTo(int offset);
   // The view follows the thumb; the selection picture goes with it, hidden.

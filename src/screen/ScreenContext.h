@@ -34,6 +34,17 @@ struct ScreenContext {
   catalogue::ItemTree* Tree() const { return items ? &items->VST : nullptr; }
 };
 
+// Adds a control that starts hidden, so that setting it up asks for no painting: the screen is
+// built hidden and shown in one go, one repaint request per control.
+template <class T, class... Args>
+T* AddHidden(ui::Container& owner, Args&&... args) {
+  auto control = std::make_unique<T>(std::forward<Args>(args)...);
+  control->Hide();
+  T* raw = control.get();
+  owner.Adopt(std::move(control));
+  return raw;
+}
+
 // The settings cache, or the defaults before the settings exist.
 const app::SettingsCache& Cache();
 // True when the orientation's sidebar style is read from `Album View` (a landscape screen);

@@ -39,8 +39,7 @@ void Sidebar::PlaceArrowsAndReset() {
 }
 
 ui::Image* Sidebar::AddPiece(int left, int top, int width, int height) {
-  auto* piece = ctx_.form.Add<StretchedPiece>(ctx_.scaled);
-  piece->Hide();
+  auto* piece = AddHidden<StretchedPiece>(ctx_.form, ctx_.scaled);
   piece->SetBounds(left, top, width, height);
   return piece;
 }
@@ -58,16 +57,14 @@ void Sidebar::MakeTab(catalogue::Node node, int slotNumber, int top) {
   // The pieces get their pictures once their widths are final (second pass of DrawSidebar).
   slot.LeftPiece = AddPiece(4, top, 6, S + 2);
 
-  slot.TabLabel = ctx_.form.Add<ui::Label>();
-  slot.TabLabel->Hide();
+  slot.TabLabel = AddHidden<ui::Label>(ctx_.form);
   slot.TabLabel->SetTransparent(true);
   slot.TabLabel->SetFont(FontOf(Cache().SidebarFont, Cache().SidebarFont.Size));
   slot.TabLabel->SetCaption(name);
   lblTest->SetCaption(name);
   MaxCaptionWidth = std::max(MaxCaptionWidth, lblTest->Width());
 
-  slot.TabIcon = ctx_.form.Add<ui::Image>();
-  slot.TabIcon->Hide();
+  slot.TabIcon = AddHidden<ui::Image>(ctx_.form);
   slot.TabIcon->SetStretch(true);
   slot.TabIcon->SetBounds(8, top + 1, S, S);
   slot.TabIcon->SetPicture(NodePicture(ctx_, node, ctx_.imgError.Picture(), /*readUnloadedFile=*/true));
