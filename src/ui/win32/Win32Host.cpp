@@ -41,6 +41,7 @@ template <class Action>
 void Deliver(Action&& action) {
   App().Guard(action);
   App().FlushDestroyed();
+  static_cast<Win32Host&>(App().GetHost()).FlushInvalid();
 }
 
 class Win32Peer final : public WindowPeer {
@@ -52,12 +53,17 @@ class Win32Peer final : public WindowPeer {
   void VisibilityChanged() override;
   void StyleChanged() override;
   void Invalidate(const Rect& area) override;
-  void Update() override { UpdateWindow(window_); }
+  void Update() override {
+    FlushInvalid();
+    UpdateWindow(window_);
+  }
   void SetMouseCapture(bool captured) override;
   void BringToFront() override;
   void* NativeHandle() override { return window_; }
 
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  // Hands the area collected since the last call to the system.
+  void FlushInvalid();
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -71,6 +77,7 @@ class Win32Peer final : public WindowPeer {
   Form& form_;
   HWND window_ = nullptr;
   bool settingBounds_ = false;
+  Rect pendingInvalid_;
   // Asked the system for WM_MOUSELEAVE; it is asked again at the next move after each one.
   bool trackingLeave_ = false;
   // What the form paints into, and the device-independent bitmap it is copied to for blitting.
@@ -105,6 +112,7 @@ Win32Peer::Win32Peer(Win32Host& host, Form& form) : host_(host), form_(form) {
 }
 
 Win32Peer::~Win32Peer() {
+  host_.ForgetPeer(*this);
   SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
   DestroyWindow(window_);
   if (previousDib_) SelectObject(bufferDc_, previousDib_);
@@ -187,7 +195,14 @@ void Win32Peer::ApplyRegion() {
 }
 
 void Win32Peer::Invalidate(const Rect& area) {
-  RECT r{area.left, area.top, area.right, area.bottom};
+  if (pendingInvalid_.Empty()) host_.QueueInvalid(*this);
+  pendingInvalid_ = pendingInvalid_.Union(area);
+}
+
+void Win32Peer::FlushInvalid() {
+  if (pendingInvalid_.Empty()) return;
+  RECT r{pendingInvalid_.left, pendingInvalid_.top, pendingInvalid_.right, pendingInvalid_.bottom};
+  pendingInvalid_ = {};
   InvalidateRect(window_, &r, FALSE);
 }
 
@@ -387,7 +402,19 @@ void Win32Host::StopTimer(Timer& timer) {
   timerIds_.erase(it);
 }
 
+void Win32Host::QueueInvalid(WindowPeer& peer) { invalidPeers_.push_back(&peer); }
+
+void Win32Host::ForgetPeer(WindowPeer& peer) { std::erase(invalidPeers_, &peer); }
+
+void Win32Host::FlushInvalid() {
+  auto peers = std::move(invalidPeers_);
+  invalidPeers_.clear();
+  for (WindowPeer* peer : peers) static_cast<Win32Peer*>(peer)->FlushInvalid();
+}
+
 bool Win32Host::PumpOne(bool wait) {
+  // Whatever changed outside a message (start-up, a modal loop's set-up) is painted too.
+  FlushInvalid();
   MSG message;
   if (wait) {
     if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
@@ -405,6 +432,7 @@ bool Win32Host::PumpOne(bool wait) {
   TranslateMessage(&message);
   DispatchMessageW(&message);
   App().FlushDestroyed();
+  FlushInvalid();
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "ui/Host.h"
 #include "ui/win32/GdiText.h"
@@ -37,6 +38,12 @@ class Win32Host final : public Host {
 
   HINSTANCE Instance() const { return instance_; }
 
+  // Invalid areas are collected per window while an event runs and handed to the system once
+  // afterwards: one call per window instead of one per control changed.
+  void QueueInvalid(WindowPeer& peer);
+  void ForgetPeer(WindowPeer& peer);
+  void FlushInvalid();
+
  private:
   static LRESULT CALLBACK TimerWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   bool PumpOne(bool wait);
@@ -49,6 +56,7 @@ class Win32Host final : public Host {
   UINT_PTR nextTimerId_ = 1;
   bool terminated_ = false;
   Form* quitAfterPaintOf_ = nullptr;
+  std::vector<WindowPeer*> invalidPeers_;
 };
 
 }  // namespace ui::win32
