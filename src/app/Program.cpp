@@ -2,7 +2,9 @@
 
 #include "app/Globals.h"
 #include "app/TfrmMain.h"
+#include "dialogs/MenuWindows.h"
 #include "dialogs/TfrmHint.h"
+#include "panel/TfrmClock.h"
 #include "ui/Application.h"
 
 namespace app {
@@ -13,6 +15,9 @@ Program::Program(platform::Services services) : services_(std::move(services)) {
 
 Program::~Program() {
   ui::App().SetMainForm(nullptr);
+  if (frmMain_) frmMain_->DetachWindows();
+  menus_.reset();
+  frmClock_.reset();
   frmHint_.reset();
   frmMain_.reset();
   InstallServices(nullptr);
@@ -27,7 +32,13 @@ bool Program::Start(const std::string& commandLine) {
   // the windows made after it.
   frmMain_ = std::make_unique<TfrmMain>();
   ui::App().SetMainForm(frmMain_.get());
+  // The others in their fixed order, as far as they exist: the hint (third), the floating clock
+  // (sixth), then the tab, item and group menus.
   frmHint_ = std::make_unique<dialogs::TfrmHint>();
+  frmClock_ = std::make_unique<panel::TfrmClock>();
+  menus_ = std::make_unique<dialogs::MenuWindows>(*frmMain_);
+  menus_->CreateAtStartUp();
+  frmMain_->AttachWindows(*frmHint_, *frmClock_, *menus_);
   services_.singleInstance->OnHandOver([this](const std::string&) { frmMain_->BringWindowToFront(); });
   return true;
 }

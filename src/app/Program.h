@@ -6,7 +6,12 @@
 #include "platform/Services.h"
 
 namespace dialogs {
+class MenuWindows;
 class TfrmHint;
+}  // namespace dialogs
+
+namespace panel {
+class TfrmClock;
 }
 
 namespace app {
@@ -27,6 +32,8 @@ class Program {
 
   TfrmMain& MainWindow() { return *frmMain_; }
   dialogs::TfrmHint& HintWindow() { return *frmHint_; }
+  panel::TfrmClock& ClockWindow() { return *frmClock_; }
+  dialogs::MenuWindows& Menus() { return *menus_; }
   platform::Services& Services() { return services_; }
 
  private:
@@ -34,6 +41,9 @@ class Program {
   // The windows made at start, in their creation order; the others are made when first opened.
   std::unique_ptr<TfrmMain> frmMain_;
   std::unique_ptr<dialogs::TfrmHint> frmHint_;
+  std::unique_ptr<panel::TfrmClock> frmClock_;
+  // The menu windows; three of them are made at start-up, the others when first opened.
+  std::unique_ptr<dialogs::MenuWindows> menus_;
 };
 
 }  // namespace app

@@ -2,6 +2,9 @@
 
 #include "EmbeddedPictures.h"
 #include "app/Globals.h"
+#include "app/MainWindowMenus.h"
+#include "dialogs/MenuWindows.h"
+#include "dialogs/TfrmHint.h"
 #include "ui/Application.h"
 
 namespace app {
@@ -60,8 +63,138 @@ void TfrmMain::BuildControls() {
   Panel = std::make_unique<panel::TopPanel>(*this);
   Screen = std::make_unique<screen::LauncherScreen>(*this, *Background, *imgError, *imgError64, *Panel, Items,
                                                     [this] { TrimWorkingSet(); });
+  // The window buttons are children of this window, made by the heartbeat once the panel is laid out.
+  Buttons = std::make_unique<screen::WindowButtons>(
+      *this, *Sys().windows, [this] { TrimWorkingSet(); }, [this](ui::Control& button, int x, int y) {
+        if (hint_) hint_->ShowProgrammHint(button, x, y);
+      });
+  DateTime = std::make_unique<panel::DateTimeTimer>(*this);
+  WirePanel();
+  WireHeartbeat();
   // The panel lies above the sidebar and the icon view.
   Panel->PanelTop2Front();
+}
+
+void TfrmMain::WirePanel() {
+  panel::TopPanelHooks& hooks = Panel->Hooks;
+  hooks.HideForms = [this] {
+    if (menus_) menus_->HideForms();
+  };
+  hooks.HideHint = [this] {
+    if (hint_) hint_->Hide();
+  };
+  hooks.ShowHint = [this](ui::Control& control, int x, int y) {
+    if (hint_) hint_->ShowProgrammHint(control, x, y);
+  };
+  hooks.OpenPanelMenu = [this](ui::Point at) {
+    if (menus_) menus_->OpenPanelMenu(at);
+  };
+  hooks.SystemButton = [this] {
+    if (menus_) menus_->imgSystemMouseDown(Panel->Height());
+  };
+  hooks.HideWindowButtons = [this] { Buttons->HideAll(); };
+  hooks.ShowWindowButtons = [this] { Buttons->ShowAll(); };
+  hooks.RebuildWindowButtons = [this] { BuildWindowButtons(); };
+  // Called while the controls are being made, before the buttons exist.
+  hooks.WindowButtonsToFront = [this] {
+    if (Buttons) Buttons->BringAllToFront();
+  };
+  hooks.RedrawScreen = [this] { RedrawAfterPanelChange(); };
+}
+
+void TfrmMain::WireHeartbeat() {
+  panel::DateTimeTimerSteps& steps = DateTime->Steps;
+  // A new screen size is taken over by the same layout a repaint does.
+  steps.ScreenChange = [this] {
+    Screen->FormPaint();
+    return true;
+  };
+  steps.DrawPanelIcons = [this] {
+    Panel->DrawPanelIcons();
+    return true;
+  };
+  steps.WindowButtons = [this] {
+    if (Buttons->TaskWindowsChanged()) BuildWindowButtons();
+    return true;
+  };
+  steps.HideHint = [this] {
+    if (hint_) hint_->Hide();
+    return true;
+  };
+  tmrDateTime.OnTimer = [this](ui::Timer&) { DateTime->tmrDateTimeTimer(); };
+}
+
+void TfrmMain::BuildWindowButtons() {
+  const SettingsCache& cache = Global().Config->Cache();
+  Buttons->ShowRunning(screen::PanelRoom::Between(*Panel->imgDivider1, *Panel->imgDivider2, cache.BigTopPanel),
+                       screen::WindowButtonLook::Of(cache));
+}
+
+void TfrmMain::RedrawAfterPanelChange() {
+  Screen->GetIconView().DrawSlider();
+  if (Global().CatalogueReady) {
+    // A sidebar that fails to draw still ends with the pointed tab selected again.
+    ui::App().Guard([this] { Screen->GetSidebar().DrawSidebar(); });
+    Screen->Interaction().SelectTab(Screen->GetSidebar().HoverTab);
+  }
+  Screen->GetSidebar().DrawSidebarScroll();
+}
+
+void TfrmMain::AttachWindows(dialogs::TfrmHint& hint, panel::TfrmClock& clock, dialogs::MenuWindows& menus) {
+  hint_ = &hint;
+  menus_ = &menus;
+  Screen->SetMenus(std::make_unique<MainWindowMenus>(menus, hint, *Screen));
+  for (auto& [name, source] : Panel->HintTexts()) hint.SetHintText(name, std::move(source));
+  DateTime->AttachFloatingClock(&clock);
+  WireMenuActions(menus);
+}
+
+void TfrmMain::DetachWindows() {
+  Screen->SetMenus(std::make_unique<screen::ScreenMenus>());
+  DateTime->AttachFloatingClock(nullptr);
+  hint_ = nullptr;
+  menus_ = nullptr;
+}
+
+void TfrmMain::WireMenuActions(dialogs::MenuWindows& menus) {
+  using dialogs::MenuId;
+  dialogs::MenuWindows* owner = &menus;
+  auto hide = [owner](MenuId menu) {
+    if (dialogs::PopupMenuForm* form = owner->Find(menu)) form->Hide();
+  };
+  // One mark set in a group of entries of the panel's look menu.
+  auto mark = [owner](int first, int last, int chosen) {
+    if (dialogs::PopupMenuForm* form = owner->Find(MenuId::PopupMenu21)) {
+      for (int entry = first; entry <= last; ++entry) form->SetMark(entry, entry == chosen);
+    }
+  };
+  menus.SetAction(MenuId::PopupMenu2, 1, [hide] {
+    panel::TopPanel::RunTaskManager();
+    hide(MenuId::PopupMenu2);
+  });
+  const TTopPanelColorType colours[] = {TTopPanelColorType::BLACK, TTopPanelColorType::GRADIENT,
+                                        TTopPanelColorType::SEMITRANSPARENT};
+  for (int entry = 1; entry <= 3; ++entry) {
+    menus.SetAction(MenuId::PopupMenu21, entry, [this, hide, mark, entry, colour = colours[entry - 1]] {
+      hide(MenuId::PopupMenu2);
+      hide(MenuId::PopupMenu21);
+      mark(1, 3, entry);
+      if (entry != 1) ui::App().ProcessMessages();
+      Panel->ChooseColor(colour);
+    });
+  }
+  for (int entry = 4; entry <= 5; ++entry) {
+    menus.SetAction(MenuId::PopupMenu21, entry, [this, mark, entry] {
+      mark(4, 5, entry);
+      Panel->ChooseSize(entry == 4);
+    });
+  }
+  for (int entry = 6; entry <= 7; ++entry) {
+    menus.SetAction(MenuId::PopupMenu21, entry, [this, mark, entry] {
+      mark(6, 7, entry);
+      Panel->ChooseCaptions(entry == 6);
+    });
+  }
 }
 
 void TfrmMain::FormCreate() {
@@ -69,8 +202,10 @@ void TfrmMain::FormCreate() {
   ui::App().SetExceptionHandler([] {});
   // Each step runs only when the ones before it succeeded.
   const bool completed = PlaceOnScreen() && LoadResourcePictures() && ReadTexts() &&
-                         EnsureDataFolder() && EnsureCatalogue() && LoadCatalogue() && ReadSettings() &&
-                         DrawPanelAndSlider() && DrawSidebarAtStartUp();
+                         EnsureDataFolder() && EnsureCatalogue() && LoadCatalogue() && ReadKeyboardLayouts() &&
+                         ReadSettings() && ShowDate() && DrawPanelAndSlider() && DrawSidebarAtStartUp();
+  // The clock keeps the panel's labels up to date even after a start-up that ended early.
+  if (!labelsAttached_) ShowDate();
   // The built-in picture is decoded only when no wallpaper took its place.
   if (!completed || !Background->HasPicture()) ShowBuiltInBackground();
 }
@@ -136,6 +271,18 @@ bool TfrmMain::EnsureCatalogue() {
 
 bool TfrmMain::LoadCatalogue() {
   Items->LoadTreeFromDAT(imgError64->Picture());
+  return true;
+}
+
+bool TfrmMain::ReadKeyboardLayouts() {
+  panel::GetKLList(*Sys().locale, ListBox1);
+  return true;
+}
+
+bool TfrmMain::ShowDate() {
+  // Attaching shows the date and the layout at once.
+  DateTime->AttachPanelLabels(Panel->lblTime, Panel->lblKeyboardLayout);
+  labelsAttached_ = true;
   return true;
 }
 

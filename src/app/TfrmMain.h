@@ -3,14 +3,24 @@
 // owns the catalogue, the screen's controls, the hidden source pictures and the three timers,
 // and runs the start-up sequence when it is made.
 #include <memory>
+#include <vector>
 
 #include "catalogue/Catalogue.h"
+#include "panel/DateTimeTimer.h"
+#include "panel/KeyboardLayoutList.h"
+#include "panel/TfrmClock.h"
 #include "panel/TopPanel.h"
 #include "platform/ResourceLibrary.h"
 #include "screen/LauncherScreen.h"
+#include "screen/WindowButtons.h"
 #include "ui/Form.h"
 #include "ui/Image.h"
 #include "ui/Timer.h"
+
+namespace dialogs {
+class MenuWindows;
+class TfrmHint;
+}  // namespace dialogs
 
 namespace app {
 
@@ -33,10 +43,23 @@ class TfrmMain final : public ui::Form {
   // The top panel, and the sidebar with the icon view below it.
   std::unique_ptr<panel::TopPanel> Panel;
   std::unique_ptr<screen::LauncherScreen> Screen;
+  // One button per task window of the other programs, between the panel's dividers.
+  std::unique_ptr<screen::WindowButtons> Buttons;
+  // The heartbeat: date, time and layout, and the indicators' steps.
+  std::unique_ptr<panel::DateTimeTimer> DateTime;
+  // The installed keyboard layouts, read at start-up.
+  std::vector<panel::KeyboardLayoutEntry> ListBox1;
 
   ui::Timer tmrDateTime{"tmrDateTime", 900};
   ui::Timer tmrWiFi{"tmrWiFi", 3000};
   ui::Timer tmrHotkey{"tmrHotkey", 300};
+
+  // The windows made after this one: the hint, the floating clock and the menus. Until they
+  // are attached the panel and the screen open nothing; detached before they go.
+  void AttachWindows(dialogs::TfrmHint& hint, panel::TfrmClock& clock, dialogs::MenuWindows& menus);
+  void DetachWindows();
+  // The window buttons built anew for the panel as it lies now.
+  void BuildWindowButtons();
 
   // Opens every program of the start-up list, one after the other.
   void RunOnStartup();
@@ -45,6 +68,11 @@ class TfrmMain final : public ui::Form {
 
  private:
   void BuildControls();
+  void WirePanel();
+  void WireHeartbeat();
+  void WireMenuActions(dialogs::MenuWindows& menus);
+  // After a panel size or caption change: the slider, the sidebar with the pointed tab, the arrows.
+  void RedrawAfterPanelChange();
   // The start-up sequence: each step returns false when it failed, which ends the sequence.
   void FormCreate();
   bool PlaceOnScreen();
@@ -53,7 +81,9 @@ class TfrmMain final : public ui::Form {
   bool EnsureDataFolder();
   bool EnsureCatalogue();
   bool LoadCatalogue();
+  bool ReadKeyboardLayouts();
   bool ReadSettings();
+  bool ShowDate();
   bool LoadWallpaper();
   void ShowBuiltInBackground();
   bool DrawPanelAndSlider();
@@ -63,6 +93,9 @@ class TfrmMain final : public ui::Form {
   void FormClose(ui::CloseAction& action);
 
   std::unique_ptr<platform::ResourceLibrary> ResourceLibrary;
+  dialogs::TfrmHint* hint_ = nullptr;
+  dialogs::MenuWindows* menus_ = nullptr;
+  bool labelsAttached_ = false;
 };
 
 }  // namespace app

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-enum class ShowCommand { Hide = 0, Normal = 1, Minimized = 2, Maximized = 3, Show = 5 };
+enum class ShowCommand { Hide = 0, Normal = 1, Minimized = 2, Maximized = 3, Show = 5, Restore = 9 };
 
 class Shell {
  public:

@@ -26,6 +26,7 @@ class LauncherScreen {
   TabAndIconInteraction& Interaction() { return interaction_; }
   ScreenPictures& Pictures() { return pictures_; }
   ScaledPictures& Scaled() { return scaled_; }
+  ScreenContext& Context() { return context_; }
   // The menu call points; the menu windows replace them with their own.
   void SetMenus(std::unique_ptr<ScreenMenus> menus);
   ScreenMenus& Menus() { return *menus_; }

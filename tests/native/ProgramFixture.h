@@ -30,6 +30,7 @@ class ProgramFixture {
   // Runs the program entry up to its message loop (windows made, main window shown).
   bool Start(const std::string& commandLine = {});
   app::TfrmMain& Main() { return program_->MainWindow(); }
+  app::Program& Program() { return *program_; }
   ui::headless::HeadlessHost& Host() { return scope_.Host(); }
 
   // Input at a control's centre (or at a point inside it) or at screen coordinates.

@@ -341,21 +341,21 @@ TEST_F(MenuTest, ReopeningAParentTakesAwayItsOldSubmenu) {
 
 TEST_F(MenuTest, StartUpMakesTheTabItemAndGroupMenusInThatOrder) {
   ASSERT_TRUE(program.Start());
-  menus = std::make_unique<MenuWindows>(program.Main());
-  menus->CreateAtStartUp();
+  // The program's own menus, made by its start-up.
+  MenuWindows& own = program.Program().Menus();
   std::vector<std::string> names;
   for (MenuId id : {MenuId::PopupMenu1, MenuId::PopupMenu2, MenuId::PopupMenu21, MenuId::PopupMenu3,
                     MenuId::PopupMenu31, MenuId::PopupMenu4, MenuId::PopupMenu41, MenuId::PopupMenu5,
                     MenuId::PopupMenu6, MenuId::MenuForm}) {
-    if (PopupMenuForm* form = menus->Find(id)) names.push_back(form->Name());
+    if (PopupMenuForm* form = own.Find(id)) names.push_back(form->Name());
   }
   EXPECT_EQ(names, (std::vector<std::string>{"TPopupMenu1", "TPopupMenu5", "TPopupMenu6"}));
-  EXPECT_EQ(Host().FindForm("TPopupMenu5"), menus->PopupMenu5());
-  EXPECT_FALSE(menus->PopupMenu1()->Visible());
+  EXPECT_EQ(Host().FindForm("TPopupMenu5"), own.PopupMenu5());
+  EXPECT_FALSE(own.PopupMenu1()->Visible());
   // The tab menu's opener makes its submenu first.
-  menus->OpenTabMenu({40, 100}, false);
-  EXPECT_NE(menus->PopupMenu31(), nullptr);
-  EXPECT_EQ(menus->PopupMenu3(), nullptr);
+  own.OpenTabMenu({40, 100}, false);
+  EXPECT_NE(own.PopupMenu31(), nullptr);
+  EXPECT_EQ(own.PopupMenu3(), nullptr);
 }
 
 TEST_F(MenuTest, HideFormsHidesEveryMenuAndClosesTheMainMenu) {
