@@ -55,4 +55,6 @@ rm -rf "$program"
 
 # The launcher screen: a click on an icon starts its program; dragging reorders items.dat.
 check "launcher screen (tests/e2e/screen.sh)" bash "$(dirname "$0")/screen.sh"
+# The top panel: its size and colour written by its own clicks, the tab menu opened and closed.
+check "top panel (tests/e2e/panel.sh)" bash "$(dirname "$0")/panel.sh"
 [ "$failures" -eq 0 ]
