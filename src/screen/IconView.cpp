@@ -312,6 +312,8 @@ void IconView::CreateFirstItemview() {
   const bool selected = sidebar_.HasTab(sidebar_.CurrentTab);
   const catalogue::Node tab = selected ? sidebar_.TabSlots[sidebar_.CurrentTab].Node : catalogue::Node();
   GroupSlot group = MakeGroup(0, Y0(), tab, SelectedTabName());
+  // Above the middle row, as in every other view; beneath it the title would show dimmed.
+  group.GroupTitle->BringToFront();
   SetScrollExtent(group);
   const auto controls = group.Controls();
   for (std::size_t i = 0; i < controls.size(); ++i) group.HomeTop[i] = controls[i]->Top();

@@ -4,6 +4,8 @@
 // "Multimedia", the selected tab ends at 171, so the view starts at X0 = 241.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ScreenTestSupport.h"
 #include "app/Globals.h"
 #include "screen/ScrollModel.h"
@@ -157,6 +159,13 @@ TEST(IconView, ATabWithoutChildrenShowsOneEmptyFrame) {
     EXPECT_TRUE(control->Visible());
     EXPECT_EQ(control->Hint(), "Empty");
   }
+  // The title lies above the frame's middle row, which would otherwise dim it.
+  const auto& children = started.program.Main().Children();
+  auto stackIndex = [&](const ui::Control* c) {
+    return std::find_if(children.begin(), children.end(), [&](const auto& p) { return p.get() == c; }) -
+           children.begin();
+  };
+  EXPECT_GT(stackIndex(group.GroupTitle), stackIndex(group.MiddleMiddle));
 }
 
 TEST(IconView, NoItemOrSectionIsLeftOut) {
