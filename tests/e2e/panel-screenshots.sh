@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the top panel: Tessaro.exe under Wine on a 1024 × 600 screen with the sample
 # catalogue, the small and the big panel in each of the three colours. Saved as
-# build/screenshots/panel-SIZE-COLOUR.png (the top 64 rows of the screen). Not a pass/fail test.
+# build/screenshots/panel-SIZE-COLOUR.png (the top 64 rows of the screen), and the floating clock
+# over the whole screen as floating-clock.png. Not a pass/fail test.
 # Usage: tests/e2e/panel-screenshots.sh [folder for the pictures]
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/common.sh"
@@ -30,3 +31,15 @@ for big in False True; do
     rm -rf "$program"
   done
 done
+
+# The floating clock over the screen: a click on the panel's time opens it.
+program=$(mktemp -d)
+e2e_program_folder "$program" ""
+e2e_start "$program"
+xdotool mousemove 920 12 click 1
+xdotool mousemove 700 560
+sleep 1.5
+import -window root "$shots/floating-clock.png"
+echo "$shots/floating-clock.png"
+e2e_stop
+rm -rf "$program"
