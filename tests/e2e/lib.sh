@@ -1,5 +1,5 @@
-# Shared by the launcher-screen checks and screenshots: builds what they need and makes program
-# folders with the sample catalogue. Sourced after scripts/lib/common.sh.
+# Shared by the end-to-end checks and screenshots: counts the checks, builds what they need and
+# makes program folders with the sample catalogue. Sourced after scripts/lib/common.sh.
 
 # Build folders: the usual ones, or others named by E2E_WINDOWS_BUILD and E2E_NATIVE_BUILD.
 E2E_WINDOWS_BUILD=${E2E_WINDOWS_BUILD:-$TESSARO_BUILD/windows}
@@ -76,4 +76,17 @@ e2e_drag() {
   done
   sleep 0.4
   xdotool mouseup 1
+}
+
+# check DESCRIPTION COMMAND...: runs one check, says ok or FAILED, and counts the failures.
+failures=0
+check() {
+  local what=$1
+  shift
+  if "$@"; then
+    echo "ok: $what"
+  else
+    echo "FAILED: $what"
+    failures=$((failures + 1))
+  fi
 }

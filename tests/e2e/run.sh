@@ -4,21 +4,11 @@
 # copy running, and a clean close.
 set -uo pipefail
 source "$(dirname "$0")/../../scripts/lib/common.sh"
+source "$(dirname "$0")/lib.sh"
 tessaro_wine_env
 tessaro_display 1024x600
 trap 'tessaro_display_stop' EXIT
 
-failures=0
-check() {  # check DESCRIPTION COMMAND...
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok: $what"
-  else
-    echo "FAILED: $what"
-    failures=$((failures + 1))
-  fi
-}
 
 program=$(mktemp -d)
 cp "$TESSARO_DIST"/* "$program/"
