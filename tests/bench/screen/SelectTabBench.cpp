@@ -1,6 +1,7 @@
 // Selecting a tab in the real Windows program under Wine: the program is started in its own
 // folder on the benchmark's catalogue (LargestTab.h), then each tab is selected again and again;
-// the rebuild (TabClick) and the paint it causes (the window updated at once) are timed apart.
+// the rebuild (TabClick) and the paint it causes (the window updated at once) are timed apart;
+// then one clock tick on the unchanged screen, with any paint it causes.
 // The figures go to select-tab.txt beside the program. Not a pass/fail test: run.sh prints them.
 #include <windows.h>
 
@@ -82,6 +83,24 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                   tab.name, build.median, build.worst, paint.median, paint.worst, total.median, total.worst);
     report += line;
   }
+  // The heartbeat on an unchanged screen: the tick itself and whatever it gives to paint.
+  main.DateTime->tmrDateTimeTimer();
+  main.Peer().Update();
+  std::vector<double> ticks;
+  for (int round = 0; round < 200; ++round) {
+    LARGE_INTEGER start, done;
+    QueryPerformanceCounter(&start);
+    main.DateTime->tmrDateTimeTimer();
+    main.Peer().Update();
+    GdiFlush();
+    QueryPerformanceCounter(&done);
+    ticks.push_back(Milliseconds(start, done, frequency));
+  }
+  const Figures tick = Summarise(ticks);
+  char line[256];
+  std::snprintf(line, sizeof line, "%-36s %6.3f ms (worst %6.3f)\n", "clock tick, screen unchanged", tick.median,
+                tick.worst);
+  report += line;
   program.Services().files->WriteFileAtomic(folder + "select-tab.txt", report);
   return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Tab selection timed in the real program under Wine on a virtual 1024 × 600 display: the rebuild
 # of the view and the paint it causes, for the largest tab, a flat tab of 31 items and a tab of
-# one item (SelectTabBench.cpp). Compare with a frame of 16.7 ms. Not a pass/fail test.
+# one item, and one clock tick on an unchanged screen (SelectTabBench.cpp). Compare with a frame
+# of 16.7 ms. Not a pass/fail test.
 # Usage: tests/bench/screen/run.sh
 set -euo pipefail
 source "$(dirname "$0")/../../../scripts/lib/common.sh"
