@@ -68,13 +68,13 @@ void PopupMenuForm::Build() {
 
   // Back to front: bars, separators, texts, pictures.
   for (std::size_t i = 0; i < layout_.entries.size(); ++i) {
-    const EntryLayout& spec = layout_.entries[i];
+    const EntryLayout& layoutEntry = layout_.entries[i];
     MenuEntry entry;
     entry.mnuBar = surface.Add<ui::Label>("mnuBar" + std::to_string(i + 1));
     entry.mnuBar->SetAutoSize(false);
     entry.mnuBar->SetTransparent(true);
     entry.mnuBar->SetFont(textFont);
-    entry.mnuBar->SetBounds(spec.barLeft.value_or(layout_.barLeft), spec.barTop, layout_.barWidth, kBarHeight);
+    entry.mnuBar->SetBounds(layoutEntry.barLeft.value_or(layout_.barLeft), layoutEntry.barTop, layout_.barWidth, kBarHeight);
     entries_.push_back(std::move(entry));
   }
   for (const SeparatorLayout& separator : layout_.separators) {
@@ -85,35 +85,35 @@ void PopupMenuForm::Build() {
     image->SetBounds(layout_.barLeft - 1, separator.top, layout_.barWidth + 2, kSeparatorHeight);
   }
   for (std::size_t i = 0; i < layout_.entries.size(); ++i) {
-    const EntryLayout& spec = layout_.entries[i];
+    const EntryLayout& layoutEntry = layout_.entries[i];
     const int number = static_cast<int>(i + 1);
-    auto* text = surface.Add<ui::Label>(spec.textName.empty() ? "mnuText" + std::to_string(number) : spec.textName);
+    auto* text = surface.Add<ui::Label>(layoutEntry.textName.empty() ? "mnuText" + std::to_string(number) : layoutEntry.textName);
     text->SetTransparent(true);
     text->SetFont(textFont);
-    text->SetCaption(spec.caption);
-    const int left = spec.picture == EntryPicture::Mark ? kMarkedTextLeft : layout_.textLeft;
-    text->SetBounds(left, spec.barTop, text->Width(), text->Height());
+    text->SetCaption(layoutEntry.caption);
+    const int left = layoutEntry.picture == EntryPicture::Mark ? kMarkedTextLeft : layout_.textLeft;
+    text->SetBounds(left, layoutEntry.barTop, text->Width(), text->Height());
     entries_[i].mnuText = text;
   }
   for (std::size_t i = 0; i < layout_.entries.size(); ++i) {
-    const EntryLayout& spec = layout_.entries[i];
-    if (spec.picture == EntryPicture::None) continue;
+    const EntryLayout& layoutEntry = layout_.entries[i];
+    if (layoutEntry.picture == EntryPicture::None) continue;
     const int number = static_cast<int>(i + 1);
-    auto* image = surface.Add<ui::Image>(spec.pictureControl.empty() ? "Image" + std::to_string(number)
-                                                                     : spec.pictureControl);
-    switch (spec.picture) {
+    auto* image = surface.Add<ui::Image>(layoutEntry.pictureControl.empty() ? "Image" + std::to_string(number)
+                                                                     : layoutEntry.pictureControl);
+    switch (layoutEntry.picture) {
       case EntryPicture::Arrow:
         image->SetPicture(MenuPicture("PopupMenu_imgArrow"));
-        image->SetBounds(spec.pictureAt.x, spec.pictureAt.y, kArrowSize.width, kArrowSize.height);
+        image->SetBounds(layoutEntry.pictureAt.x, layoutEntry.pictureAt.y, kArrowSize.width, kArrowSize.height);
         break;
       case EntryPicture::Mark:
         image->SetPicture(MenuPicture("imgRB_Unchecked"));
-        image->SetBounds(kMarkLeft, spec.barTop + (kBarHeight - kMarkSize.height) / 2, kMarkSize.width,
+        image->SetBounds(kMarkLeft, layoutEntry.barTop + (kBarHeight - kMarkSize.height) / 2, kMarkSize.width,
                          kMarkSize.height);
         break;
       case EntryPicture::Icon:
-        image->SetPicture(MenuPicture(spec.pictureName));
-        image->SetBounds(spec.pictureAt.x, spec.pictureAt.y, kIconSize.width, kIconSize.height);
+        image->SetPicture(MenuPicture(layoutEntry.pictureName));
+        image->SetBounds(layoutEntry.pictureAt.x, layoutEntry.pictureAt.y, kIconSize.width, kIconSize.height);
         break;
       case EntryPicture::None:
         break;
@@ -123,12 +123,12 @@ void PopupMenuForm::Build() {
 
   greyed_.assign(entries_.size(), false);
   for (std::size_t i = 0; i < layout_.entries.size(); ++i) {
-    const EntryLayout& spec = layout_.entries[i];
+    const EntryLayout& layoutEntry = layout_.entries[i];
     const int number = static_cast<int>(i + 1);
     MenuEntry& entry = entries_[i];
-    if (spec.bar != BarReaction::None) WireToEntry(*entry.mnuBar, number, spec.bar == BarReaction::HoverAndClick);
-    WireToEntry(*entry.mnuText, number, spec.textClicks);
-    if (entry.picture) WireToEntry(*entry.picture, number, spec.pictureClicks);
+    if (layoutEntry.bar != BarReaction::None) WireToEntry(*entry.mnuBar, number, layoutEntry.bar == BarReaction::HoverAndClick);
+    WireToEntry(*entry.mnuText, number, layoutEntry.textClicks);
+    if (entry.picture) WireToEntry(*entry.picture, number, layoutEntry.pictureClicks);
   }
   CentreTexts();
 }
