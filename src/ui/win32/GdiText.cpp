@@ -26,16 +26,16 @@ GdiText::~GdiText() {
 HFONT GdiText::FontFor(const Font& font) {
   const auto key = std::make_tuple(font.name, font.height, font.bold, font.italic, font.underline);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  LOGFONTW spec{};
-  spec.lfHeight = -font.height;  // character height, as the form library sets it
-  spec.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
-  spec.lfItalic = font.italic;
-  spec.lfUnderline = font.underline;
-  spec.lfCharSet = DEFAULT_CHARSET;
-  spec.lfQuality = ANTIALIASED_QUALITY;
+  LOGFONTW description{};
+  description.lfHeight = -font.height;  // character height, as the form library sets it
+  description.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+  description.lfItalic = font.italic;
+  description.lfUnderline = font.underline;
+  description.lfCharSet = DEFAULT_CHARSET;
+  description.lfQuality = ANTIALIASED_QUALITY;
   const std::wstring face = Wide(font.name);
-  wcsncpy(spec.lfFaceName, face.c_str(), LF_FACESIZE - 1);
-  HFONT handle = CreateFontIndirectW(&spec);
+  wcsncpy(description.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+  HFONT handle = CreateFontIndirectW(&description);
   fonts_.emplace(key, handle);
   return handle;
 }
