@@ -102,27 +102,27 @@ TEST(PngJpegCodecs, EmptyPicturesAreNotEncoded) {
 
 struct PngCase {
   const char* name;
-  testpng::Spec spec;
+  testpng::PngLayout layout;
   std::vector<ui::Argb> expected;  // 2 × 1 pixels
 };
 
-testpng::Spec TwoPixels(int colorType, int bitDepth, bool interlaced, std::vector<int> samples) {
-  testpng::Spec spec;
-  spec.width = 2;
-  spec.height = 1;
-  spec.colorType = colorType;
-  spec.bitDepth = bitDepth;
-  spec.interlaced = interlaced;
-  spec.rows = {std::move(samples)};
-  return spec;
+testpng::PngLayout TwoPixels(int colorType, int bitDepth, bool interlaced, std::vector<int> samples) {
+  testpng::PngLayout layout;
+  layout.width = 2;
+  layout.height = 1;
+  layout.colorType = colorType;
+  layout.bitDepth = bitDepth;
+  layout.interlaced = interlaced;
+  layout.rows = {std::move(samples)};
+  return layout;
 }
 
-testpng::Spec WithTransparency(testpng::Spec spec, std::vector<std::array<int, 3>> palette,
+testpng::PngLayout WithTransparency(testpng::PngLayout layout, std::vector<std::array<int, 3>> palette,
                                std::vector<int> paletteAlpha, std::vector<int> colorKey) {
-  spec.palette = std::move(palette);
-  spec.paletteAlpha = std::move(paletteAlpha);
-  spec.colorKey = std::move(colorKey);
-  return spec;
+  layout.palette = std::move(palette);
+  layout.paletteAlpha = std::move(paletteAlpha);
+  layout.colorKey = std::move(colorKey);
+  return layout;
 }
 
 TEST(PngJpegCodecs, ReadsEveryPngColourTypeAndDepth) {
@@ -161,7 +161,7 @@ TEST(PngJpegCodecs, ReadsEveryPngColourTypeAndDepth) {
   PngJpegCodecs codecs;
   for (const PngCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string png = testpng::Write(c.spec);
+    const std::string png = testpng::Write(c.layout);
     ASSERT_FALSE(png.empty());
     const auto decoded = codecs.Decode(png);
     ASSERT_TRUE(decoded.has_value());
@@ -251,13 +251,13 @@ TEST(PngJpegCodecs, IconBitmapsTakeTransparencyFromTheirMask) {
 }
 
 std::string PngOfSize(int width, int height) {
-  testpng::Spec spec;
-  spec.width = width;
-  spec.height = height;
-  spec.colorType = PNG_COLOR_TYPE_GRAY;
-  spec.bitDepth = 1;
-  spec.rows.assign(height, std::vector<int>(width, 0));
-  return testpng::Write(spec);
+  testpng::PngLayout layout;
+  layout.width = width;
+  layout.height = height;
+  layout.colorType = PNG_COLOR_TYPE_GRAY;
+  layout.bitDepth = 1;
+  layout.rows.assign(height, std::vector<int>(width, 0));
+  return testpng::Write(layout);
 }
 
 TEST(PngJpegCodecs, SizeLimitsHoldPerSideAndInArea) {

@@ -10,7 +10,7 @@
 
 namespace testpng {
 
-struct Spec {
+struct PngLayout {
   int width = 0;
   int height = 0;
   int colorType = PNG_COLOR_TYPE_RGB_ALPHA;
@@ -30,7 +30,7 @@ inline void Append(png_structp png, png_bytep data, png_size_t length) {
 inline void Flush(png_structp) {}
 
 // Holds no C++ objects of its own: libpng leaves it by longjmp on error.
-inline bool Write(const Spec& s, std::vector<png_bytep>& rows, std::string* out) {
+inline bool Write(const PngLayout& s, std::vector<png_bytep>& rows, std::string* out) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   if (setjmp(png_jmpbuf(png))) {
@@ -72,7 +72,7 @@ inline bool Write(const Spec& s, std::vector<png_bytep>& rows, std::string* out)
 
 }  // namespace detail
 
-inline std::string Write(const Spec& s) {
+inline std::string Write(const PngLayout& s) {
   std::vector<std::vector<png_byte>> packed;
   for (const std::vector<int>& samples : s.rows) {
     std::vector<png_byte> row;
