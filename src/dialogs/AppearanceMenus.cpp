@@ -8,43 +8,28 @@ namespace {
 
 using T = app::TranslationTexts;
 
-EntryLayout Row(int barTop, std::string caption, TextKey key, BarReaction bar = BarReaction::HoverAndClick) {
-  EntryLayout entry;
-  entry.barTop = barTop;
-  entry.caption = std::move(caption);
-  entry.key = key;
-  entry.bar = bar;
-  return entry;
-}
-
-EntryLayout Marked(int barTop, std::string caption, TextKey key) {
-  EntryLayout entry = Row(barTop, std::move(caption), key);
-  entry.picture = EntryPicture::Mark;
-  return entry;
-}
-
 // The size row lights from its bar; only its apply picture and label run it.
 EntryLayout SizeRow(int barTop, TextKey key, std::string textName = {}) {
-  EntryLayout entry = Row(barTop, "Размер значка", key, BarReaction::Hover);
+  EntryLayout entry = TextEntry(barTop, "Размер значка", key, BarReaction::Hover);
   entry.textClicks = false;
   entry.textName = std::move(textName);
   return entry;
 }
 
 MenuLayout Menu31() {
-  EntryLayout wide = Marked(81, "Широкая", &T::Menu31_Text3);
+  EntryLayout wide = MarkedEntry(81, "Широкая", &T::Menu31_Text3);
   wide.barLeft = 3;
   EntryLayout size = SizeRow(187, &T::Menu31_Text6, "mnuText7");
   size.barLeft = 3;
   return {"TPopupMenu31", {331, 220}, 4, 322, 14,
-          {Marked(4, "Прозрачный", &T::Menu31_Text1), Marked(37, "Соты", &T::Menu31_Text2), wide,
-           Marked(114, "Узкая", &T::Menu31_Text4), Row(153, "Шрифт...", &T::Menu31_Text5), size},
+          {MarkedEntry(4, "Прозрачный", &T::Menu31_Text1), MarkedEntry(37, "Соты", &T::Menu31_Text2), wide,
+           MarkedEntry(114, "Узкая", &T::Menu31_Text4), TextEntry(153, "Шрифт...", &T::Menu31_Text5), size},
           {{"imgDiv1", 70}, {"imgDiv2", 145}}, std::nullopt};
 }
 
 MenuLayout Menu41() {
   return {"TPopupMenu41", {332, 111}, 6, 320, 16,
-          {Row(4, "Обои...", &T::Menu41_Text1), Row(46, "Шрифт...", &T::Menu41_Text2, BarReaction::Hover),
+          {TextEntry(4, "Обои...", &T::Menu41_Text1), TextEntry(46, "Шрифт...", &T::Menu41_Text2, BarReaction::Hover),
            SizeRow(77, &T::Menu41_Text3)},
           {{"imgDiv1", 37}}, std::nullopt};
 }

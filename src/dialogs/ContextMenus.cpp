@@ -9,26 +9,11 @@ namespace {
 using T = app::TranslationTexts;
 constexpr BarReaction kHover = BarReaction::Hover;
 
-EntryLayout Text(int barTop, std::string caption, TextKey key, BarReaction bar = BarReaction::HoverAndClick) {
-  EntryLayout entry;
-  entry.barTop = barTop;
-  entry.caption = std::move(caption);
-  entry.key = key;
-  entry.bar = bar;
-  return entry;
-}
-
 // "Вид": lights from its bar, opens its submenu on hover; the arrow at its right end.
 EntryLayout View(int barTop, TextKey key, ui::Point arrow) {
-  EntryLayout entry = Text(barTop, "Вид", key, kHover);
+  EntryLayout entry = TextEntry(barTop, "Вид", key, kHover);
   entry.picture = EntryPicture::Arrow;
   entry.pictureAt = arrow;
-  return entry;
-}
-
-EntryLayout Marked(int barTop, std::string caption, TextKey key) {
-  EntryLayout entry = Text(barTop, std::move(caption), key);
-  entry.picture = EntryPicture::Mark;
   return entry;
 }
 
@@ -43,9 +28,9 @@ ui::Label* AddSender(PopupMenuForm& form) {
 
 MenuLayout Menu1() {
   return {"TPopupMenu1", {239, 219}, 4, 231, 14,
-          {Text(7, "Свойства...", &T::Menu1_Text1), Text(41, "Удалить", &T::Menu1_Text2),
-           Text(78, "Переместить вверх", &T::Menu1_Text3), Text(112, "Переместить вниз", &T::Menu1_Text4),
-           Text(152, "Создать закладку...", &T::Menu3_Text2),
+          {TextEntry(7, "Свойства...", &T::Menu1_Text1), TextEntry(41, "Удалить", &T::Menu1_Text2),
+           TextEntry(78, "Переместить вверх", &T::Menu1_Text3), TextEntry(112, "Переместить вниз", &T::Menu1_Text4),
+           TextEntry(152, "Создать закладку...", &T::Menu3_Text2),
            // No key of its own: the built-in text stays.
            View(187, nullptr, {214, 191})},
           {{"imgDiv1", 69}, {"imgDiv2", 145}}, std::nullopt};
@@ -53,7 +38,7 @@ MenuLayout Menu1() {
 
 MenuLayout Menu2() {
   return {"TPopupMenu2", {242, 78}, 4, 233, 14,
-          {Text(4, "Запустить диспетчер задач", &T::Menu2_Text2),
+          {TextEntry(4, "Запустить диспетчер задач", &T::Menu2_Text2),
            // Its click hides the menu, so its bar answers clicks too.
            [] {
              EntryLayout view = View(45, &T::Menu2_Text1, {215, 49});
@@ -65,42 +50,42 @@ MenuLayout Menu2() {
 
 MenuLayout Menu21() {
   return {"TPopupMenu21", {222, 251}, 4, 214, 14,
-          {Marked(4, "Черный сплошной", &T::Menu21_Text1), Marked(39, "Черный градиент", &T::Menu21_Text2),
-           Marked(69, "Прозрачный", &T::Menu21_Text3), Marked(110, "Широкая", &T::Menu21_Text4),
-           Marked(142, "Узкая", &T::Menu21_Text5), Marked(186, "Кнопки с надписями", &T::Menu21_Text6),
-           Marked(218, "Кнопки без надписей", &T::Menu21_Text7)},
+          {MarkedEntry(4, "Черный сплошной", &T::Menu21_Text1), MarkedEntry(39, "Черный градиент", &T::Menu21_Text2),
+           MarkedEntry(69, "Прозрачный", &T::Menu21_Text3), MarkedEntry(110, "Широкая", &T::Menu21_Text4),
+           MarkedEntry(142, "Узкая", &T::Menu21_Text5), MarkedEntry(186, "Кнопки с надписями", &T::Menu21_Text6),
+           MarkedEntry(218, "Кнопки без надписей", &T::Menu21_Text7)},
           {{"imgDiv1", 101}, {"imgDiv2", 176}}, std::nullopt};
 }
 
 MenuLayout Menu3() {
   return {"TPopupMenu3", {240, 80}, 3, 233, 13,
-          {Text(4, "Создать закладку...", &T::Menu3_Text2), View(46, &T::Menu3_Text1, {214, 50})},
+          {TextEntry(4, "Создать закладку...", &T::Menu3_Text2), View(46, &T::Menu3_Text1, {214, 50})},
           {{"imgDiv1", 37}}, std::nullopt};
 }
 
 MenuLayout Menu4() {
   return {"TPopupMenu4", {243, 80}, 6, 233, 16,
-          {Text(6, "Добавить подраздел...", &T::Menu4_Text2), View(45, &T::Menu4_Text1, {216, 49})},
+          {TextEntry(6, "Добавить подраздел...", &T::Menu4_Text2), View(45, &T::Menu4_Text1, {216, 49})},
           {{"imgDiv1", 37}}, std::nullopt};
 }
 
 MenuLayout Menu5() {
-  EntryLayout moveDown = Text(146, "Переместить вниз", &T::Menu5_Text5, kHover);
+  EntryLayout moveDown = TextEntry(146, "Переместить вниз", &T::Menu5_Text5, kHover);
   moveDown.barLeft = 5;
   return {"TPopupMenu5", {244, 180}, 6, 233, 16,
-          {Text(4, "Свойства...", &T::Menu5_Text1),
+          {TextEntry(4, "Свойства...", &T::Menu5_Text1),
            // Composed at every showing (FormShow).
-           Text(38, "Добавить в избранное", nullptr, kHover), Text(69, "Удалить", &T::Menu5_Text3),
-           Text(115, "Переместить вверх", &T::Menu5_Text4, kHover), moveDown},
+           TextEntry(38, "Добавить в избранное", nullptr, kHover), TextEntry(69, "Удалить", &T::Menu5_Text3),
+           TextEntry(115, "Переместить вверх", &T::Menu5_Text4, kHover), moveDown},
           {{"imgDiv1", 102}}, std::nullopt};
 }
 
 MenuLayout Menu6() {
   return {"TPopupMenu6", {237, 196}, 2, 229, 13,
-          {Text(5, "Свойства...", &T::Menu6_Text1), Text(40, "Удалить", &T::Menu6_Text2),
+          {TextEntry(5, "Свойства...", &T::Menu6_Text1), TextEntry(40, "Удалить", &T::Menu6_Text2),
            // The window says "Новая ссылка"; the translated default with dots replaces it.
-           Text(87, "Новая ссылка", &T::Menu6_Text3), Text(129, "Переместить вверх", &T::Menu6_Text4),
-           Text(163, "Переместить вниз", &T::Menu6_Text5)},
+           TextEntry(87, "Новая ссылка", &T::Menu6_Text3), TextEntry(129, "Переместить вверх", &T::Menu6_Text4),
+           TextEntry(163, "Переместить вниз", &T::Menu6_Text5)},
           {{"imgDiv1", 75}, {"imgDiv2", 118}}, std::nullopt};
 }
 

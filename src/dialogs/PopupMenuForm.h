@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Settings.h"
@@ -43,6 +44,24 @@ struct EntryLayout {
   std::optional<int> barLeft;  // where it differs from the menu's
   std::string textName;        // where it differs from "mnuText" + number
 };
+
+// An entry with its text; its bar answers as `bar` says.
+inline EntryLayout TextEntry(int barTop, std::string caption, TextKey key,
+                             BarReaction bar = BarReaction::HoverAndClick) {
+  EntryLayout entry;
+  entry.barTop = barTop;
+  entry.caption = std::move(caption);
+  entry.key = key;
+  entry.bar = bar;
+  return entry;
+}
+
+// An entry with a radio mark before its text.
+inline EntryLayout MarkedEntry(int barTop, std::string caption, TextKey key) {
+  EntryLayout entry = TextEntry(barTop, std::move(caption), key);
+  entry.picture = EntryPicture::Mark;
+  return entry;
+}
 
 struct SeparatorLayout {
   std::string name;

@@ -1,6 +1,7 @@
 #pragma once
 // Builds BMP and ICO files byte by byte for the codec tests of both tiers, so that each test
 // says exactly what lies in the file it decodes.
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -147,6 +148,34 @@ inline ui::Bitmap Sample(int w = 5, int h = 3, bool alpha = true) {
     }
   }
   return p;
+}
+
+// Every pixel made opaque.
+inline ui::Bitmap Opaque(ui::Bitmap p) {
+  for (ui::Argb& px : p.Pixels()) px |= 0xFF000000u;
+  return p;
+}
+
+// A smooth picture, the kind JPEG keeps well.
+inline ui::Bitmap Gradient(int w, int h) {
+  ui::Bitmap p(w, h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) p.At(x, y) = ui::MakeArgb(255, x * 255 / w, y * 255 / h, 128);
+  }
+  return p;
+}
+
+// The largest difference of any channel (alpha included) between two pictures of one size.
+inline int LargestChannelDifference(const ui::Bitmap& a, const ui::Bitmap& b) {
+  int worst = 0;
+  for (std::size_t i = 0; i < a.Pixels().size(); ++i) {
+    for (int shift : {0, 8, 16, 24}) {
+      const int d = static_cast<int>((a.Pixels()[i] >> shift) & 0xFF) -
+                    static_cast<int>((b.Pixels()[i] >> shift) & 0xFF);
+      worst = std::max(worst, d < 0 ? -d : d);
+    }
+  }
+  return worst;
 }
 
 }  // namespace testbytes

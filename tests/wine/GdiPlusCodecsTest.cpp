@@ -13,34 +13,13 @@ namespace {
 
 using testbytes::DibOptions;
 using ui::MakeArgb;
+using testbytes::Gradient;
+using testbytes::LargestChannelDifference;
+using testbytes::Opaque;
 
 template <std::size_t N>
 std::string Bytes(const unsigned char (&data)[N]) {
   return std::string(reinterpret_cast<const char*>(data), N);
-}
-
-ui::Bitmap Opaque(ui::Bitmap p) {
-  for (ui::Argb& px : p.Pixels()) px |= 0xFF000000u;
-  return p;
-}
-
-ui::Bitmap Gradient(int w, int h) {
-  ui::Bitmap p(w, h);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) p.At(x, y) = MakeArgb(255, x * 255 / w, y * 255 / h, 128);
-  }
-  return p;
-}
-
-int LargestChannelDifference(const ui::Bitmap& a, const ui::Bitmap& b) {
-  int worst = 0;
-  for (std::size_t i = 0; i < a.Pixels().size(); ++i) {
-    for (int shift : {0, 8, 16, 24}) {
-      worst = std::max(worst, std::abs(static_cast<int>((a.Pixels()[i] >> shift) & 0xFF) -
-                                       static_cast<int>((b.Pixels()[i] >> shift) & 0xFF)));
-    }
-  }
-  return worst;
 }
 
 // Equal where a pixel can be seen; a fully transparent pixel's colour is of no account.

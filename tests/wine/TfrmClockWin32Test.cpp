@@ -15,16 +15,7 @@
 namespace panel {
 namespace {
 
-template <class Condition>
-bool PumpUntil(ui::win32::Win32Host& host, Condition done, DWORD limitMs = 5000) {
-  const DWORD start = GetTickCount();
-  for (;;) {
-    host.ProcessMessages();
-    if (done()) return true;
-    if (GetTickCount() - start > limitMs) return false;
-    Sleep(10);
-  }
-}
+using winetest::PumpUntil;
 
 class TfrmClockWin32 : public ::testing::Test {
  protected:

@@ -2,6 +2,8 @@
 // its pointed look.
 #include <gtest/gtest.h>
 
+#include "WineTestSupport.h"
+
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/GlowButton.h"
@@ -10,16 +12,7 @@
 namespace ui::win32 {
 namespace {
 
-template <class Condition>
-bool PumpUntil(Win32Host& host, Condition done, DWORD limitMs = 5000) {
-  const DWORD start = GetTickCount();
-  for (;;) {
-    host.ProcessMessages();
-    if (done()) return true;
-    if (GetTickCount() - start > limitMs) return false;
-    Sleep(10);
-  }
-}
+using winetest::PumpUntil;
 
 TEST(Win32HostHover, APointedButtonIsLeftWhenThePointerLeavesTheWindow) {
   Win32Host host(GetModuleHandleW(nullptr));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "WineTestSupport.h"
+
 #include "app/Globals.h"
 #include "dialogs/MenuWindows.h"
 #include "platform/win32/Win32Services.h"
@@ -15,16 +17,7 @@
 namespace dialogs {
 namespace {
 
-template <class Condition>
-bool PumpUntil(ui::win32::Win32Host& host, Condition done, DWORD limitMs = 5000) {
-  const DWORD start = GetTickCount();
-  for (;;) {
-    host.ProcessMessages();
-    if (done()) return true;
-    if (GetTickCount() - start > limitMs) return false;
-    Sleep(10);
-  }
-}
+using winetest::PumpUntil;
 
 ui::Rect WindowRect(ui::Form& form) {
   RECT r{};

@@ -7,6 +7,7 @@
 
 #include "platform/win32/WideText.h"
 #include "platform/win32/Win32Process.h"
+#include "ui/win32/Win32Host.h"
 
 namespace winetest {
 
@@ -101,5 +102,17 @@ inline long WaitForExit(HANDLE process, DWORD limitMs = 30000) {
 }
 
 inline std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+// Lets the host handle its messages until `done` holds; false after `limitMs`.
+template <class Condition>
+bool PumpUntil(ui::win32::Win32Host& host, Condition done, DWORD limitMs = 5000) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    host.ProcessMessages();
+    if (done()) return true;
+    if (GetTickCount() - start > limitMs) return false;
+    Sleep(10);
+  }
+}
 
 }  // namespace winetest
