@@ -16,117 +16,185 @@ bool Bitmap::HasAlpha() const {
 
 namespace {
 
-// Accumulates alpha-weighted colour so that transparent pixels add no colour of their own.
-struct Accumulator {
-  double a = 0, r = 0, g = 0, b = 0, weight = 0;
+// All averaging below weights colour by alpha, so that transparent pixels add no colour of their
+// own: sums of alpha and of colour × alpha are made first and divided at the end.
 
-  void Add(Argb p, double w) {
-    const double alpha = AlphaOf(p) * w;
-    a += alpha;
-    r += ((p >> 16) & 0xFF) * alpha;
-    g += ((p >> 8) & 0xFF) * alpha;
-    b += (p & 0xFF) * alpha;
-    weight += w;
+// A pixel from such sums, in units where an opaque pixel's alpha sums to kOpaque. `alpha` is the
+// averaged alpha already rounded to 0–255.
+template <std::uint32_t kOpaque>
+Argb FromAlphaWeightedSums(std::uint32_t alpha, std::uint32_t alphaSum, std::uint32_t red, std::uint32_t green,
+                           std::uint32_t blue) {
+  if (alpha == 0) return 0;
+  if (alphaSum == kOpaque) {
+    // The usual case, where the division by a constant costs no more than a multiplication.
+    auto channel = [](std::uint32_t v) { return std::min((v + kOpaque / 2) / kOpaque, 255u); };
+    return MakeArgb(255, channel(red), channel(green), channel(blue));
   }
-
-  Argb Result() const {
-    if (a <= 0 || weight <= 0) return 0;
-    auto channel = [](double v) { return static_cast<int>(std::clamp(std::lround(v), 0L, 255L)); };
-    return MakeArgb(channel(a / weight), channel(r / a), channel(g / a), channel(b / a));
-  }
-};
-
-// One axis of area averaging, in fixed point: target cell i covers the source span
-// [i·scale, (i+1)·scale), and each source pixel's share of it is a weight out of 65536.
-struct Taps {
-  int first = 0;
-  std::vector<std::uint32_t> weights;
-};
-
-std::vector<Taps> AreaTaps(int sourceSize, int targetSize) {
-  std::vector<Taps> taps(targetSize);
-  const double scale = static_cast<double>(sourceSize) / targetSize;
-  for (int i = 0; i < targetSize; ++i) {
-    const double from = i * scale;
-    const double to = std::min((i + 1) * scale, static_cast<double>(sourceSize));
-    Taps& t = taps[i];
-    t.first = static_cast<int>(from);
-    const int last = std::max(t.first, static_cast<int>(std::ceil(to)) - 1);
-    std::uint32_t total = 0;
-    for (int k = t.first; k <= last; ++k) {
-      const double covered = std::min(to, k + 1.0) - std::max(from, static_cast<double>(k));
-      t.weights.push_back(static_cast<std::uint32_t>(std::lround(covered / scale * 65536)));
-      total += t.weights.back();
-    }
-    t.weights.back() += 65536 - total;  // the weights add up to exactly one
-  }
-  return taps;
+  auto channel = [&](std::uint32_t v) { return std::min((v + alphaSum / 2) / alphaSum, 255u); };
+  return MakeArgb(alpha, channel(red), channel(green), channel(blue));
 }
 
-// Shrinks on both axes: premultiplied colour, averaged along each row, then down each column.
-Bitmap Shrink(const Bitmap& source, int width, int height) {
-  const auto tapsX = AreaTaps(source.Width(), width);
-  const auto tapsY = AreaTaps(source.Height(), height);
-  // One source row averaged horizontally: four channels a, r, g, b per target column, 8.8 fixed.
-  auto shrinkRow = [&](int y, std::vector<std::uint32_t>& out) {
-    const Argb* row = source.Row(y);
-    for (int x = 0; x < width; ++x) {
-      const Taps& t = tapsX[x];
-      std::uint64_t a = 0, r = 0, g = 0, b = 0;
-      for (std::size_t k = 0; k < t.weights.size(); ++k) {
-        const Argb p = row[t.first + k];
-        const std::uint32_t alpha = AlphaOf(p), w = t.weights[k];
-        a += static_cast<std::uint64_t>(alpha) * w;
-        r += static_cast<std::uint64_t>(((p >> 16) & 0xFF) * alpha) * w;
-        g += static_cast<std::uint64_t>(((p >> 8) & 0xFF) * alpha) * w;
-        b += static_cast<std::uint64_t>((p & 0xFF) * alpha) * w;
+// One axis of area averaging, in fixed point: target cell i covers the source span
+// [i·scale, (i+1)·scale), and source pixel first[i] + k has the share weights[i · span + k] of
+// it, out of 65536. Every cell reads the same number of pixels (`span`, some with no share), so
+// that the loops over them run without unpredictable branches.
+struct AreaTaps {
+  int span = 1;
+  std::vector<int> first;
+  std::vector<std::uint32_t> weights;
+
+  AreaTaps(int sourceSize, int targetSize) : first(targetSize) {
+    const double scale = static_cast<double>(sourceSize) / targetSize;
+    span = std::min(static_cast<int>(std::ceil(scale)) + 1, sourceSize);
+    weights.assign(static_cast<std::size_t>(targetSize) * span, 0);
+    for (int i = 0; i < targetSize; ++i) {
+      const double from = i * scale;
+      const double to = std::min((i + 1) * scale, static_cast<double>(sourceSize));
+      const int covers = static_cast<int>(from);
+      const int last = std::max(covers, static_cast<int>(std::ceil(to)) - 1);
+      first[i] = std::min(covers, sourceSize - span);  // near the end, start early instead
+      std::uint32_t* share = &weights[static_cast<std::size_t>(i) * span];
+      std::uint32_t total = 0;
+      for (int k = covers; k <= last; ++k) {
+        const double covered = std::min(to, k + 1.0) - std::max(from, static_cast<double>(k));
+        std::uint32_t& w = share[k - first[i]];
+        w = static_cast<std::uint32_t>(std::lround(covered / scale * 65536));
+        total += w;
       }
-      // a: alpha·65536 → 8.8; colours carry one more factor of 255 from premultiplying.
-      out[4 * x] = static_cast<std::uint32_t>(a >> 8);
-      out[4 * x + 1] = static_cast<std::uint32_t>(r / 255 >> 8);
-      out[4 * x + 2] = static_cast<std::uint32_t>(g / 255 >> 8);
-      out[4 * x + 3] = static_cast<std::uint32_t>(b / 255 >> 8);
+      share[last - first[i]] += 65536 - total;  // the weights add up to exactly one
+    }
+  }
+};
+
+// How Shrink adds pixels up. An opaque picture is averaged colour by colour. A picture with
+// transparency is averaged as alpha and colour × alpha, so that transparent pixels add no
+// colour of their own. Row sums come out times 256 and below 2^32; a column sum adds them up
+// with weights out of 65536.
+struct OpaquePixels {
+  static constexpr int kChannels = 3;
+  using ColumnSum = std::uint32_t;  // at most 255 · 256 · 65536
+  static void Read(Argb p, std::uint32_t* channels) {
+    channels[0] = (p >> 16) & 0xFF, channels[1] = (p >> 8) & 0xFF, channels[2] = p & 0xFF;
+  }
+  static Argb Write(const ColumnSum* sums) {
+    auto channel = [&](int c) { return static_cast<int>((sums[c] + (1u << 23)) >> 24); };
+    return MakeArgb(255, channel(0), channel(1), channel(2));
+  }
+};
+
+struct TranslucentPixels {
+  static constexpr int kChannels = 4;
+  using ColumnSum = std::uint64_t;
+  static void Read(Argb p, std::uint32_t* channels) {
+    const std::uint32_t alpha = AlphaOf(p);
+    channels[0] = alpha;
+    channels[1] = ((p >> 16) & 0xFF) * alpha, channels[2] = ((p >> 8) & 0xFF) * alpha, channels[3] = (p & 0xFF) * alpha;
+  }
+  static Argb Write(const ColumnSum* sums) {
+    // Alpha rounds to 0–255; the sums drop the weights' 65536 to be divided in 32 bits.
+    const auto alpha = static_cast<std::uint32_t>(std::min<std::uint64_t>((sums[0] + (1u << 23)) >> 24, 255));
+    auto scaled = [&](int c) { return static_cast<std::uint32_t>(sums[c] >> 16); };
+    return FromAlphaWeightedSums<255 * 256>(alpha, scaled(0), scaled(1), scaled(2), scaled(3));
+  }
+};
+
+// Shrinks on both axes: each source row averaged along the row, then the rows down each column.
+template <class Pixels>
+Bitmap ShrinkAs(const Bitmap& source, int width, int height) {
+  constexpr int kChannels = Pixels::kChannels;
+  using ColumnSum = typename Pixels::ColumnSum;
+  const AreaTaps across(source.Width(), width), down(source.Height(), height);
+  std::vector<std::uint32_t> channels(static_cast<std::size_t>(source.Width()) * kChannels);
+  std::vector<std::uint32_t> rowSums(static_cast<std::size_t>(width) * kChannels);
+  auto shrinkRow = [&](int y) {
+    const Argb* row = source.Row(y);
+    for (int x = 0; x < source.Width(); ++x) Pixels::Read(row[x], &channels[static_cast<std::size_t>(x) * kChannels]);
+    for (int x = 0; x < width; ++x) {
+      std::uint32_t sum[kChannels] = {};
+      const std::uint32_t* pixel = &channels[static_cast<std::size_t>(across.first[x]) * kChannels];
+      const std::uint32_t* weight = &across.weights[static_cast<std::size_t>(x) * across.span];
+      for (int k = 0; k < across.span; ++k, pixel += kChannels) {
+        for (int c = 0; c < kChannels; ++c) sum[c] += pixel[c] * weight[k];
+      }
+      for (int c = 0; c < kChannels; ++c) rowSums[static_cast<std::size_t>(x) * kChannels + c] = sum[c] >> 8;
     }
   };
 
   Bitmap target(width, height);
-  std::vector<std::uint32_t> rowSums(static_cast<std::size_t>(width) * 4);
-  std::vector<std::uint64_t> columnSums(static_cast<std::size_t>(width) * 4);
+  int rowInSums = -1;  // neighbouring target rows share their boundary source row
+  std::vector<ColumnSum> columnSums(rowSums.size());
   for (int y = 0; y < height; ++y) {
-    const Taps& t = tapsY[y];
     std::fill(columnSums.begin(), columnSums.end(), 0);
-    for (std::size_t k = 0; k < t.weights.size(); ++k) {
-      shrinkRow(t.first + static_cast<int>(k), rowSums);
-      for (std::size_t i = 0; i < rowSums.size(); ++i) columnSums[i] += std::uint64_t{rowSums[i]} * t.weights[k];
+    for (int k = 0; k < down.span; ++k) {
+      const std::uint32_t w = down.weights[static_cast<std::size_t>(y) * down.span + k];
+      if (w == 0) continue;
+      const int sourceRow = down.first[y] + k;
+      if (sourceRow != rowInSums) shrinkRow(sourceRow), rowInSums = sourceRow;
+      for (std::size_t i = 0; i < rowSums.size(); ++i) columnSums[i] += ColumnSum{rowSums[i]} * w;
     }
     Argb* out = target.Row(y);
-    for (int x = 0; x < width; ++x) {
-      // Back from 8.8 × 65536 to 0–255, rounding to nearest.
-      auto channel = [&](int c) { return static_cast<std::uint32_t>((columnSums[4 * x + c] + (1u << 23)) >> 24); };
-      const std::uint32_t a = std::min(channel(0), 255u);
-      if (a == 0) {
-        out[x] = 0;
-        continue;
-      }
-      auto unpremultiply = [&](std::uint32_t v) { return static_cast<int>(std::min((v * 255 + a / 2) / a, 255u)); };
-      out[x] = MakeArgb(a, unpremultiply(channel(1)), unpremultiply(channel(2)), unpremultiply(channel(3)));
-    }
+    for (int x = 0; x < width; ++x) out[x] = Pixels::Write(&columnSums[static_cast<std::size_t>(x) * kChannels]);
   }
   return target;
 }
 
-Argb Sample(const Bitmap& source, double x, double y) {
-  const double fx = std::clamp(x, 0.0, source.Width() - 1.0);
-  const double fy = std::clamp(y, 0.0, source.Height() - 1.0);
-  const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
-  const int x1 = std::min(x0 + 1, source.Width() - 1), y1 = std::min(y0 + 1, source.Height() - 1);
-  const double tx = fx - x0, ty = fy - y0;
-  Accumulator acc;
-  acc.Add(source.At(x0, y0), (1 - tx) * (1 - ty));
-  acc.Add(source.At(x1, y0), tx * (1 - ty));
-  acc.Add(source.At(x0, y1), (1 - tx) * ty);
-  acc.Add(source.At(x1, y1), tx * ty);
-  return acc.Result();
+Bitmap Shrink(const Bitmap& source, int width, int height) {
+  return source.HasAlpha() ? ShrinkAs<TranslucentPixels>(source, width, height)
+                           : ShrinkAs<OpaquePixels>(source, width, height);
+}
+
+// Where a target cell's centre falls on one source axis, for bilinear sampling: the pixel
+// before it and the next one's weight out of 4096.
+struct SamplePoint {
+  int before = 0, after = 0;
+  std::uint32_t afterWeight = 0;
+};
+
+std::vector<SamplePoint> SamplePoints(int sourceSize, int targetSize) {
+  std::vector<SamplePoint> points(targetSize);
+  const std::int64_t last = (sourceSize - 1) * std::int64_t{4096};
+  for (int i = 0; i < targetSize; ++i) {
+    // (i + ½) · source / target − ½, in 1/4096 of a pixel, kept on the picture.
+    const std::int64_t at = (2 * std::int64_t{i} + 1) * sourceSize * 4096 / (2 * std::int64_t{targetSize}) - 2048;
+    const auto clamped = static_cast<int>(std::clamp<std::int64_t>(at, 0, last));
+    const int before = clamped >> 12;
+    points[i] = {before, std::min(before + 1, sourceSize - 1), static_cast<std::uint32_t>(clamped & 0xFFF)};
+  }
+  return points;
+}
+
+// Grows on at least one axis: each target pixel mixes the four source pixels around its centre.
+Bitmap Grow(const Bitmap& source, int width, int height) {
+  const auto columns = SamplePoints(source.Width(), width);
+  const auto rows = SamplePoints(source.Height(), height);
+  Bitmap target(width, height);
+  for (int y = 0; y < height; ++y) {
+    const SamplePoint& sy = rows[y];
+    const Argb* above = source.Row(sy.before);
+    const Argb* below = source.Row(sy.after);
+    Argb* out = target.Row(y);
+    for (int x = 0; x < width; ++x) {
+      const SamplePoint& sx = columns[x];
+      const Argb corners[4] = {above[sx.before], above[sx.after], below[sx.before], below[sx.after]};
+      // Weights out of 65536 (the 4096 × 4096 products, rounded), adding up to exactly 65536 so
+      // that colour × alpha × weight stays below 2^32.
+      auto product = [](std::uint32_t u, std::uint32_t v) { return (u * v + 128) >> 8; };
+      std::uint32_t weights[4] = {0, product(sx.afterWeight, 4096 - sy.afterWeight),
+                                  product(4096 - sx.afterWeight, sy.afterWeight), product(sx.afterWeight, sy.afterWeight)};
+      weights[0] = 65536 - weights[1] - weights[2] - weights[3];
+      std::uint32_t a = 0, r = 0, g = 0, b = 0;
+      for (int k = 0; k < 4; ++k) {
+        const Argb p = corners[k];
+        const std::uint32_t alphaWeight = AlphaOf(p) * weights[k];
+        a += alphaWeight;
+        r += ((p >> 16) & 0xFF) * alphaWeight;
+        g += ((p >> 8) & 0xFF) * alphaWeight;
+        b += (p & 0xFF) * alphaWeight;
+      }
+      out[x] = FromAlphaWeightedSums<255 * 65536>((a + 32768) >> 16, a, r, g, b);
+    }
+  }
+  return target;
 }
 
 }  // namespace
@@ -135,18 +203,7 @@ Bitmap Resample(const Bitmap& source, int width, int height) {
   if (source.Empty() || width <= 0 || height <= 0) return Bitmap(width, height);
   if (width == source.Width() && height == source.Height()) return source;
   if (width <= source.Width() && height <= source.Height()) return Shrink(source, width, height);
-
-  // Growing on at least one axis: sample bilinearly at each cell's centre.
-  Bitmap target(width, height);
-  const double scaleX = static_cast<double>(source.Width()) / width;
-  const double scaleY = static_cast<double>(source.Height()) / height;
-  for (int y = 0; y < height; ++y) {
-    Argb* row = target.Row(y);
-    for (int x = 0; x < width; ++x) {
-      row[x] = Sample(source, (x + 0.5) * scaleX - 0.5, (y + 0.5) * scaleY - 0.5);
-    }
-  }
-  return target;
+  return Grow(source, width, height);
 }
 
 }  // namespace ui
