@@ -54,12 +54,16 @@ class Win32Peer final : public WindowPeer {
   void StyleChanged() override;
   void Invalidate(const Rect& area) override;
   void Update() override {
+    if (!window_) return;
     FlushInvalid();
     UpdateWindow(window_);
   }
   void SetMouseCapture(bool captured) override;
   void BringToFront() override;
-  void* NativeHandle() override { return window_; }
+  void* NativeHandle() override {
+    EnsureWindow();
+    return window_;
+  }
 
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   // Hands the area collected since the last call to the system.
@@ -68,6 +72,11 @@ class Win32Peer final : public WindowPeer {
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static void RegisterClassFor(HINSTANCE instance, const std::wstring& name);
+  // The native window is made when it is first needed (shown, or its handle asked for), with
+  // all the form has set until then: a window that never shows costs nothing, and settings
+  // made while it is hidden are applied once rather than one call at a time.
+  void EnsureWindow();
+  void ApplyStyle();
   void Paint();
   void EnsureBackBuffer(int width, int height);
   void ApplyRegion();
@@ -101,23 +110,30 @@ void Win32Peer::RegisterClassFor(HINSTANCE instance, const std::wstring& name) {
   RegisterClassExW(&windowClass);
 }
 
-Win32Peer::Win32Peer(Win32Host& host, Form& form) : host_(host), form_(form) {
-  // The window class carries the form's name, so other programs (and a second copy of this
-  // one) can find a window by its class.
-  const std::wstring className = Wide(form.Name());
-  RegisterClassFor(host.Instance(), className);
-  window_ = CreateWindowExW(0, className.c_str(), L"", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 0, 0,
-                            nullptr, nullptr, host.Instance(), this);
-  bufferDc_ = CreateCompatibleDC(nullptr);
-}
+Win32Peer::Win32Peer(Win32Host& host, Form& form) : host_(host), form_(form) {}
 
 Win32Peer::~Win32Peer() {
   host_.ForgetPeer(*this);
-  SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-  DestroyWindow(window_);
+  if (window_) {
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+  }
   if (previousDib_) SelectObject(bufferDc_, previousDib_);
   if (dib_) DeleteObject(dib_);
-  DeleteDC(bufferDc_);
+  if (bufferDc_) DeleteDC(bufferDc_);
+}
+
+void Win32Peer::EnsureWindow() {
+  if (window_) return;
+  // The window class carries the form's name, so other programs (and a second copy of this
+  // one) can find a window by its class.
+  const std::wstring className = Wide(form_.Name());
+  RegisterClassFor(host_.Instance(), className);
+  settingBounds_ = true;
+  window_ = CreateWindowExW(0, className.c_str(), L"", WS_POPUP | WS_CLIPCHILDREN, form_.Left(), form_.Top(),
+                            form_.Width(), form_.Height(), nullptr, nullptr, host_.Instance(), this);
+  settingBounds_ = false;
+  ApplyStyle();
 }
 
 LRESULT CALLBACK Win32Peer::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -136,6 +152,7 @@ LRESULT CALLBACK Win32Peer::WindowProc(HWND window, UINT message, WPARAM wParam,
 }
 
 void Win32Peer::BoundsChanged() {
+  if (!window_) return;
   settingBounds_ = true;
   SetWindowPos(window_, nullptr, form_.Left(), form_.Top(), form_.Width(), form_.Height(),
                SWP_NOZORDER | SWP_NOACTIVATE);
@@ -145,15 +162,21 @@ void Win32Peer::BoundsChanged() {
 
 void Win32Peer::VisibilityChanged() {
   if (form_.Visible()) {
-    StyleChanged();
+    // Owner and main window may have changed since the style was last applied.
+    if (window_) ApplyStyle();
+    EnsureWindow();
     ShowWindow(window_, form_.NoActivate() ? SW_SHOWNOACTIVATE : SW_SHOW);
     InvalidateRect(window_, nullptr, FALSE);
-  } else {
+  } else if (window_) {
     ShowWindow(window_, SW_HIDE);
   }
 }
 
 void Win32Peer::StyleChanged() {
+  if (window_) ApplyStyle();
+}
+
+void Win32Peer::ApplyStyle() {
   DWORD style = WS_POPUP | WS_CLIPCHILDREN;
   if (form_.GetBorderStyle() != BorderStyle::None) style |= WS_CAPTION | WS_SYSMENU;
   // Visibility is ShowWindow's business; keep whatever it last set.
@@ -195,6 +218,7 @@ void Win32Peer::ApplyRegion() {
 }
 
 void Win32Peer::Invalidate(const Rect& area) {
+  if (!window_) return;  // a window made later is painted whole when it shows
   if (pendingInvalid_.Empty()) host_.QueueInvalid(*this);
   pendingInvalid_ = pendingInvalid_.Union(area);
 }
@@ -207,6 +231,7 @@ void Win32Peer::FlushInvalid() {
 }
 
 void Win32Peer::SetMouseCapture(bool captured) {
+  if (!window_) return;
   if (captured) {
     SetCapture(window_);
   } else if (GetCapture() == window_) {
@@ -215,6 +240,7 @@ void Win32Peer::SetMouseCapture(bool captured) {
 }
 
 void Win32Peer::BringToFront() {
+  EnsureWindow();
   if (IsIconic(window_)) ShowWindow(window_, SW_RESTORE);
   if (form_.NoActivate()) {
     SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -227,6 +253,7 @@ void Win32Peer::BringToFront() {
 void Win32Peer::EnsureBackBuffer(int width, int height) {
   if (buffer_.Width() == width && buffer_.Height() == height && dib_) return;
   buffer_ = Bitmap(width, height, 0xFF000000);
+  if (!bufferDc_) bufferDc_ = CreateCompatibleDC(nullptr);
   if (previousDib_) SelectObject(bufferDc_, previousDib_);
   if (dib_) DeleteObject(dib_);
   BITMAPINFO info{};
