@@ -1,53 +1,94 @@
 #include "platform/Unicode.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
 namespace platform {
 
-namespace {
-constexpr char32_t kReplacement = 0xFFFD;
-
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-}  // namespace
-
-char32_t NextCodePoint(std::string_view s, std::size_t& pos) {
-  const auto lead = static_cast<unsigned char>(s[pos++]);
-  if (lead < 0x80) return lead;
-  int extra;
-  char32_t cp;
-  char32_t minimum;
-  if ((lead & 0xE0) == 0xC0) {
-    extra = 1, cp = lead & 0x1F, minimum = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2, cp = lead & 0x0F, minimum = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3, cp = lead & 0x07, minimum = 0x10000;
-  } else {
-    return kReplacement;
-  }
-  for (int i = 0; i < extra; ++i) {
-    if (pos >= s.size() || !IsContinuation(static_cast<unsigned char>(s[pos]))) return kReplacement;
-    cp = (cp << 6) | (static_cast<unsigned char>(s[pos++]) & 0x3F);
-  }
-  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
-  return cp;
+void AppendUtf8(std::string& out, char32_t cp) {
+  char bytes[4];
+  out.append(bytes, EncodeUtf8(cp, bytes));
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+std::size_t AsciiPrefixLength(std::string_view bytes) {
+  // Eight bytes at a time while no high bit is set: paths are mostly ASCII.
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::size_t pos = 0;
+  for (std::uint64_t word; pos + 8 <= bytes.size(); pos += 8) {
+    std::memcpy(&word, bytes.data() + pos, 8);
+    if (word & kHighBits) break;
   }
+  while (pos < bytes.size() && static_cast<unsigned char>(bytes[pos]) < 0x80) ++pos;
+  return pos;
+}
+
+namespace {
+
+// For a text of ASCII and well-formed two-byte characters only (Latin, Cyrillic, Greek, …): the
+// number of its continuation bytes; nothing for any other text. No decoding: a continuation
+// byte (80-BF) must follow a two-byte lead (C2-DF), every such lead be followed by one, and no
+// other byte above 7F occur. Checked eight bytes at a time in a 64-bit word, each kind of byte
+// marked by bit 7 of its byte in a mask; the last word is padded with zero bytes, which are
+// ASCII and so leave a lead at the very end unfollowed.
+std::optional<std::size_t> TwoByteContinuations(std::string_view text) {
+  static_assert(std::endian::native == std::endian::little, "the first byte is the lowest of a word");
+  constexpr std::uint64_t kTop = 0x8080808080808080u;
+  std::size_t continuations = 0;
+  std::uint64_t bad = 0;
+  std::uint64_t leadBefore = 0;  // bit 7 set: the byte before this word is a lead
+  auto check = [&](std::uint64_t w) {
+    // Bits 6 and 5 of each byte moved up to its bit 7; what shifts across bytes is masked away.
+    const std::uint64_t bit7 = w & kTop;
+    const std::uint64_t bit6 = (w << 1) & kTop;
+    const std::uint64_t bit5 = (w << 2) & kTop;
+    // Any of bits 1-4 set: adding 7F to at most 1E reaches bit 7 without leaving the byte.
+    const std::uint64_t bits1to4 = ((w & 0x1E1E1E1E1E1E1E1Eu) + 0x7F7F7F7F7F7F7F7Fu) & kTop;
+    const std::uint64_t continuation = bit7 & ~bit6;
+    const std::uint64_t c0ToDf = bit7 & bit6 & ~bit5;
+    const std::uint64_t lead = c0ToDf & bits1to4;
+    const std::uint64_t other = (c0ToDf & ~bits1to4) | (bit7 & bit6 & bit5);  // C0, C1, E0-FF
+    bad |= (continuation ^ ((lead << 8) | leadBefore)) | other;
+    leadBefore = lead >> 56;
+    // One bit per continuation byte moved to bit 0 of its byte; the product sums them in the top byte.
+    continuations += ((continuation >> 7) * 0x0101010101010101u) >> 56;
+  };
+  std::size_t pos = 0;
+  std::uint64_t w;
+  for (; pos + 8 <= text.size(); pos += 8) {
+    std::memcpy(&w, text.data() + pos, 8);
+    check(w);
+  }
+  if (pos < text.size()) {
+    w = 0;
+    std::memcpy(&w, text.data() + pos, text.size() - pos);
+    check(w);
+  }
+  if (bad || leadBefore) return std::nullopt;
+  return continuations;
+}
+
+}  // namespace
+
+std::size_t Utf16Length(std::string_view utf8) {
+  if (const auto continuations = TwoByteContinuations(utf8)) return utf8.size() - *continuations;
+  std::size_t units = 0;
+  for (std::size_t pos = 0; pos < utf8.size();) units += NextCodePoint(utf8, pos) >= 0x10000 ? 2 : 1;
+  return units;
+}
+
+bool IsValidUtf8(std::string_view utf8) {
+  if (TwoByteContinuations(utf8)) return true;
+  std::size_t pos = AsciiPrefixLength(utf8);
+  while (pos < utf8.size()) {
+    const std::size_t start = pos;
+    // U+FFFD itself is valid; any other way to it is a malformed sequence.
+    if (NextCodePoint(utf8, pos) == kReplacementCharacter && utf8.substr(start, pos - start) != "\xEF\xBF\xBD") {
+      return false;
+    }
+  }
+  return true;
 }
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {
@@ -76,10 +117,8 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
         utf16[i + 1] <= 0xDFFF) {
       unit = 0x10000 + ((unit - 0xD800) << 10) + (utf16[i + 1] - 0xDC00);
       ++i;
-    } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-      unit = kReplacement;
     }
-    AppendUtf8(out, unit);
+    AppendUtf8(out, unit);  // a lone surrogate becomes U+FFFD
   }
   return out;
 }
@@ -91,6 +130,8 @@ std::size_t CharCount(std::string_view utf8) {
 }
 
 std::string_view TruncateChars(std::string_view utf8, std::size_t maxChars) {
+  // Every character takes at least one byte: a text no longer in bytes than the limit fits.
+  if (utf8.size() <= maxChars) return utf8;
   std::size_t pos = 0;
   for (std::size_t n = 0; n < maxChars && pos < utf8.size(); ++n) NextCodePoint(utf8, pos);
   return utf8.substr(0, pos);
