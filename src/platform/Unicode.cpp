@@ -60,9 +60,13 @@ std::optional<std::size_t> TwoByteContinuations(std::string_view text) {
     std::memcpy(&w, text.data() + pos, 8);
     check(w);
   }
-  if (pos < text.size()) {
+  if (const std::size_t rest = text.size() - pos; rest > 0 && text.size() >= 8) {
+    // The last eight bytes, moved down past those already checked.
+    std::memcpy(&w, text.data() + text.size() - 8, 8);
+    check(w >> (8 * (8 - rest)));
+  } else if (rest > 0) {
     w = 0;
-    std::memcpy(&w, text.data() + pos, text.size() - pos);
+    std::memcpy(&w, text.data(), rest);
     check(w);
   }
   if (bad || leadBefore) return std::nullopt;
@@ -72,19 +76,23 @@ std::optional<std::size_t> TwoByteContinuations(std::string_view text) {
 }  // namespace
 
 std::size_t Utf16Length(std::string_view utf8) {
-  if (const auto continuations = TwoByteContinuations(utf8)) return utf8.size() - *continuations;
-  std::size_t units = 0;
-  for (std::size_t pos = 0; pos < utf8.size();) units += NextCodePoint(utf8, pos) >= 0x10000 ? 2 : 1;
+  const std::size_t ascii = AsciiPrefixLength(utf8);
+  if (const auto continuations = TwoByteContinuations(utf8.substr(ascii))) {
+    return utf8.size() - *continuations;
+  }
+  std::size_t units = ascii;
+  for (std::size_t pos = ascii; pos < utf8.size();) units += NextCodePoint(utf8, pos) >= 0x10000 ? 2 : 1;
   return units;
 }
 
 bool IsValidUtf8(std::string_view utf8) {
-  if (TwoByteContinuations(utf8)) return true;
   std::size_t pos = AsciiPrefixLength(utf8);
+  if (TwoByteContinuations(utf8.substr(pos))) return true;
   while (pos < utf8.size()) {
     const std::size_t start = pos;
     // U+FFFD itself is valid; any other way to it is a malformed sequence.
-    if (NextCodePoint(utf8, pos) == kReplacementCharacter && utf8.substr(start, pos - start) != "\xEF\xBF\xBD") {
+    if (NextCodePoint(utf8, pos) == kReplacementCharacter &&
+        utf8.substr(start, pos - start) != "\xEF\xBF\xBD") {
       return false;
     }
   }
