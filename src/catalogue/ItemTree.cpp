@@ -29,6 +29,7 @@ Node ItemTree::AddChild(Node parent) {
   if (!freeSlots_.empty()) {
     slot = freeSlots_.back();
     freeSlots_.pop_back();
+    ResetSlot(slot);
   } else {
     slot = static_cast<std::uint32_t>(slots_.size());
     slots_.emplace_back();
@@ -64,8 +65,16 @@ void ItemTree::LinkBefore(std::uint32_t slot, std::uint32_t parent, std::uint32_
   ++p.childCount;
 }
 
+void ItemTree::ResetSlot(std::uint32_t slot) {
+  Slot& s = slots_[slot];
+  s.parent = s.firstChild = s.lastChild = s.previous = s.next = kNoSlot;
+  s.childCount = 0;
+  s.expanded = false;
+  s.data.Clear();
+}
+
 void ItemTree::FreeSlot(std::uint32_t slot) {
-  slots_[slot] = Slot();
+  slots_[slot].serial = 0;
   freeSlots_.push_back(slot);
   --count_;
 }
@@ -88,13 +97,17 @@ bool ItemTree::DeleteNode(Node node) {
 }
 
 void ItemTree::Clear() {
-  slots_.resize(1);
-  slots_.shrink_to_fit();
+  // Every slot but the root's is free; the lowest comes back first, so a reload of the same
+  // file puts each node where it was, into buffers of the right size.
+  freeSlots_.clear();
+  for (auto slot = static_cast<std::uint32_t>(slots_.size() - 1); slot > 0; --slot) {
+    slots_[slot].serial = 0;
+    freeSlots_.push_back(slot);
+  }
   Slot& root = slots_[0];
   root.firstChild = root.lastChild = kNoSlot;
   root.childCount = 0;
   root.expanded = false;
-  freeSlots_.clear();
   count_ = 0;
   focused_ = Node();
 }

@@ -7,6 +7,8 @@
 // tree is cleared or reloaded, every handle to it is stale: `IsValid` says false, reads give
 // nothing and changes are refused. A stale handle can never reach another node by accident.
 // `GetNodeData` gives a pointer that stays valid until that node is deleted or the tree cleared.
+// The places of deleted nodes, and of all nodes on Clear, are kept with their text buffers for
+// the nodes added next: reloading a catalogue of the same size allocates next to nothing.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -111,7 +113,8 @@ class ItemTree {
   Node HandleOf(std::uint32_t slot) const;
   void Unlink(std::uint32_t slot);
   void LinkBefore(std::uint32_t slot, std::uint32_t parent, std::uint32_t before);  // kNoSlot: last
-  void FreeSlot(std::uint32_t slot);
+  void ResetSlot(std::uint32_t slot);  // empty and unlinked for reuse, its text buffers kept
+  void FreeSlot(std::uint32_t slot);   // stale and free; reset when reused
 
   // A deque keeps records in place while the tree grows, so data pointers stay valid.
   std::deque<Slot> slots_;

@@ -28,6 +28,9 @@ class LimitedText {
   LimitedText& operator=(const char* text) { return *this = std::string_view(text); }
   LimitedText& operator=(const std::string& text) { return *this = std::string_view(text); }
 
+  // Empties the text; its buffer stays for the next assignment.
+  void clear() { text_.clear(); }
+
   const std::string& str() const { return text_; }
   operator const std::string&() const { return text_; }
   operator std::string_view() const { return text_; }
@@ -57,6 +60,14 @@ struct TItemData {
   std::int32_t ImageIndex = 0;
 
   bool IsSubSection() const { return IconFile == kSubSectionMarker; }
+  // Back to the empty record, every field; the texts keep their buffers.
+  void Clear() {
+    Caption.clear();
+    Exec.clear();
+    IconFile.clear();
+    SourceFolder.clear();
+    ImageIndex = 0;
+  }
   bool operator==(const TItemData&) const = default;
 };
 

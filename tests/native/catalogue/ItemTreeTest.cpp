@@ -98,6 +98,45 @@ TEST(ItemTree, DeletedNodesLeaveOnlyStaleHandles) {
   EXPECT_NE(after, a);
 }
 
+// Freed places keep their text buffers for later nodes; nothing else of the old node may show.
+TEST(ItemTree, NodesInFreedPlacesStartEmpty) {
+  ItemTree tree;
+  auto fill = [&tree]() {
+    AddTreeText(tree, "A(a1(x),a2),B");
+    for (Node n = tree.GetFirstChild(tree.Root()); n; n = tree.GetNext(n)) {
+      TItemData& data = *tree.GetNodeData(n);
+      data.Exec = "C:\\Program Files\\Приложение\\program.exe";
+      data.IconFile = "C:\\Tessaro\\Data\\picture.png";
+      data.SourceFolder = "C:\\Tessaro\\MainMenu";
+      data.ImageIndex = 7;
+    }
+    tree.FullExpand();
+  };
+  auto expectFresh = [&tree](Node node, Node parent) {
+    EXPECT_EQ(*tree.GetNodeData(node), TItemData());
+    EXPECT_EQ(tree.ChildCount(node), 0u);
+    EXPECT_EQ(tree.GetFirstChild(node), Node());
+    EXPECT_FALSE(tree.Expanded(node));
+    EXPECT_EQ(tree.GetParent(node), parent);
+    EXPECT_EQ(tree.GetNextSibling(node), Node());
+  };
+
+  fill();
+  const Node b = Find(tree, "B");
+  ASSERT_TRUE(tree.DeleteNode(Find(tree, "A")));
+  for (int i = 0; i < 4; ++i) expectFresh(tree.AddChild(b), b);
+  EXPECT_EQ(tree.TotalCount(), 5u);
+
+  tree.Clear();
+  fill();
+  tree.Clear();
+  const Node tab = tree.AddChild();
+  expectFresh(tab, tree.Root());
+  for (int i = 0; i < 8; ++i) expectFresh(tree.AddChild(tab), tab);
+  EXPECT_EQ(tree.ChildCount(tab), 8u);
+  EXPECT_EQ(tree.TotalCount(), 9u);
+}
+
 struct MoveCase {
   const char* name;
   const char* node;
