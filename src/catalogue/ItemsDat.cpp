@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -38,94 +39,95 @@ enum ValueTag : std::uint8_t {
   kUtf8 = 0x14,
 };
 
-// UTF-8 to UTF-16 and back straight between the record and the file's bytes, without a
-// UTF-16 string in between: the writer handles every text of every node.
-std::size_t Utf16Units(std::string_view utf8) {
-  std::size_t units = 0;
-  for (std::size_t pos = 0; pos < utf8.size();) units += platform::NextCodePoint(utf8, pos) >= 0x10000 ? 2 : 1;
-  return units;
+char* PutUnit(char* out, char32_t unit) {
+  out[0] = static_cast<char>(unit & 0xFF);
+  out[1] = static_cast<char>(unit >> 8);
+  return out + 2;
 }
 
-void AppendUtf16Le(std::string& out, std::string_view utf8) {
-  auto unit = [&out](char32_t u) {
-    out += static_cast<char>(u & 0xFF);
-    out += static_cast<char>(u >> 8);
-  };
+// Writes `utf8` as UTF-16 little-endian at `out` (room for 2 bytes per unit); returns the end.
+char* PutUtf16Le(char* out, std::string_view utf8) {
   for (std::size_t pos = 0; pos < utf8.size();) {
     char32_t cp = platform::NextCodePoint(utf8, pos);
     if (cp >= 0x10000) {
       cp -= 0x10000;
-      unit(0xD800 + (cp >> 10));
-      unit(0xDC00 + (cp & 0x3FF));
+      out = PutUnit(out, 0xD800 + (cp >> 10));
+      out = PutUnit(out, 0xDC00 + (cp & 0x3FF));
     } else {
-      unit(cp);
+      out = PutUnit(out, cp);
     }
   }
+  return out;
 }
 
-std::string Utf16LeToUtf8(std::string_view bytes) {
+// Replaces `out` by the UTF-8 form of UTF-16 little-endian bytes; a lone surrogate becomes U+FFFD.
+void Utf16LeToUtf8(std::string_view bytes, std::string& out) {
   auto unitAt = [&bytes](std::size_t i) -> char32_t {
     return static_cast<unsigned char>(bytes[2 * i]) | static_cast<unsigned char>(bytes[2 * i + 1]) << 8;
   };
   const std::size_t count = bytes.size() / 2;
-  std::string out;
-  out.reserve(count * 2);
+  out.resize(3 * count);  // a unit takes at most 3 bytes, a pair of them 4
+  char* const begin = out.data();
+  char* at = begin;
   for (std::size_t i = 0; i < count; ++i) {
     char32_t unit = unitAt(i);
     if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < count && unitAt(i + 1) >= 0xDC00 && unitAt(i + 1) <= 0xDFFF) {
       unit = 0x10000 + ((unit - 0xD800) << 10) + (unitAt(i + 1) - 0xDC00);
       ++i;
     }
-    platform::AppendUtf8(out, unit);  // a lone surrogate becomes U+FFFD
+    at += platform::EncodeUtf8(unit, at);
   }
-  return out;
+  out.resize(static_cast<std::size_t>(at - begin));
 }
 
-// Malformed bytes become U+FFFD rather than stay in the record.
-std::string ValidUtf8(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
+// Replaces `out` by `bytes` with every malformed sequence turned into U+FFFD.
+void ValidUtf8(std::string_view bytes, std::string& out) {
+  out.clear();
   for (std::size_t pos = 0; pos < bytes.size();) platform::AppendUtf8(out, platform::NextCodePoint(bytes, pos));
-  return out;
 }
 
 // ---- writing ----
 
+// Values go straight into a buffer that grows ahead of them: every write states its room first
+// (Room), after which each value is a plain store rather than an append of single bytes.
 class Writer {
  public:
-  void U8(std::uint8_t v) { out_ += static_cast<char>(v); }
-  void U16(std::uint16_t v) {
-    U8(v & 0xFF);
-    U8(v >> 8);
+  explicit Writer(std::size_t expected) { out_.resize(expected); }
+
+  void Room(std::size_t bytes) {
+    if (bytes > out_.size() - at_) out_.resize(std::max(2 * out_.size(), at_ + bytes));
   }
-  void U32(std::uint32_t v) {
-    U16(v & 0xFFFF);
-    U16(v >> 16);
+
+  void U8(std::uint8_t v) { Le<1>(v); }
+  void U16(std::uint16_t v) { Le<2>(v); }
+  void U32(std::uint32_t v) { Le<4>(v); }
+  void Bytes(std::string_view bytes) {
+    if (!bytes.empty()) std::memcpy(out_.data() + at_, bytes.data(), bytes.size());
+    at_ += bytes.size();
   }
-  void Bytes(std::string_view bytes) { out_ += bytes; }
-  void Utf16(std::u16string_view units) {
-    for (char16_t unit : units) U16(unit);
+  void Utf16Of(std::string_view utf8) {
+    at_ = static_cast<std::size_t>(PutUtf16Le(out_.data() + at_, utf8) - out_.data());
   }
-  void Utf16Of(std::string_view utf8) { AppendUtf16Le(out_, utf8); }
-  void Reserve(std::size_t bytes) { out_.reserve(bytes); }
 
   // Starts a chunk with a size to be patched by EndChunk; returns where the size lies.
   std::size_t BeginChunk(std::uint32_t type) {
     U32(type);
-    const std::size_t at = out_.size();
+    const std::size_t at = at_;
     U32(0);
     return at;
   }
   void EndChunk(std::size_t sizeAt) {
-    const auto size = static_cast<std::uint32_t>(out_.size() - sizeAt - 4);
+    const auto size = static_cast<std::uint32_t>(at_ - sizeAt - 4);
     for (int i = 0; i < 4; ++i) out_[sizeAt + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
   }
 
   void Text(std::string_view utf8) {
-    const std::size_t units = Utf16Units(utf8);
+    // The shorter form is kept: the UTF-8 bytes (tagged as ANSI when plain ASCII) or UTF-16,
+    // which the empty text takes.
+    const bool ascii = platform::AsciiPrefixLength(utf8) == utf8.size();
+    const std::size_t units = ascii ? utf8.size() : platform::Utf16Length(utf8);
     if (utf8.size() < 2 * units) {
-      bool ascii = true;
-      for (char c : utf8) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+      Room(5 + utf8.size());
       if (!ascii) {
         U8(kUtf8);
         U32(static_cast<std::uint32_t>(utf8.size()));
@@ -138,13 +140,15 @@ class Writer {
       }
       Bytes(utf8);
     } else {
+      Room(5 + 2 * units);
       U8(kUtf16);
       U32(static_cast<std::uint32_t>(units));
-      AppendUtf16Le(out_, utf8);
+      Utf16Of(utf8);
     }
   }
 
   void Integer(std::int32_t v) {
+    Room(5);
     if (v >= -128 && v <= 127) {
       U8(kInt8);
       U8(static_cast<std::uint8_t>(v));
@@ -157,10 +161,22 @@ class Writer {
     }
   }
 
-  std::string Take() { return std::move(out_); }
+  std::string Take() {
+    out_.resize(at_);
+    return std::move(out_);
+  }
 
  private:
+  template <std::size_t Width>
+  void Le(std::uint32_t v) {
+    unsigned char bytes[Width];
+    for (std::size_t i = 0; i < Width; ++i) bytes[i] = static_cast<unsigned char>(v >> (8 * i));
+    std::memcpy(out_.data() + at_, bytes, Width);
+    at_ += Width;
+  }
+
   std::string out_;
+  std::size_t at_ = 0;
 };
 
 struct OpenNode {
@@ -170,6 +186,7 @@ struct OpenNode {
 };
 
 void BeginNode(Writer& w, const ItemTree& tree, Node node, std::vector<OpenNode>& open) {
+  w.Room(8 + 8 + kBaseBodySize);
   const std::size_t nodeSizeAt = w.BeginChunk(kNodeChunk);
   const std::size_t baseSizeAt = w.BeginChunk(kBaseChunk);
   const std::uint32_t children = tree.ChildCount(node);
@@ -189,6 +206,7 @@ void BeginNode(Writer& w, const ItemTree& tree, Node node, std::vector<OpenNode>
 void EndNode(Writer& w, const ItemTree& tree, const OpenNode& open) {
   w.EndChunk(open.baseSizeAt);
   const TItemData& data = *tree.GetNodeData(open.node);
+  w.Room(8);
   const std::size_t userSizeAt = w.BeginChunk(kUserChunk);
   w.Text(data.Caption);
   w.Text(data.Exec);
@@ -197,6 +215,7 @@ void EndNode(Writer& w, const ItemTree& tree, const OpenNode& open) {
   w.Integer(data.ImageIndex);
   w.EndChunk(userSizeAt);
   if (!data.Caption.empty()) {
+    w.Room(8 + 2 * data.Caption.str().size());  // never more UTF-16 units than UTF-8 bytes
     const std::size_t captionSizeAt = w.BeginChunk(kCaptionChunk);
     w.Utf16Of(data.Caption);
     w.EndChunk(captionSizeAt);
@@ -245,37 +264,66 @@ class Reader {
   std::uint64_t pos_ = 0;
 };
 
+// A text value as the file holds it: its tag and its bytes, not converted yet.
+struct StoredText {
+  std::uint64_t tag = 0;
+  std::string_view bytes;
+};
+
+std::optional<StoredText> ReadStoredText(Reader& in) {
+  const auto tag = in.Unsigned(1);
+  if (!tag) return std::nullopt;
+  std::optional<std::uint64_t> length;
+  switch (*tag) {
+    case kAnsiShort:
+      length = in.Unsigned(1);
+      break;
+    case kAnsiLong:
+    case kUtf8:
+      length = in.Unsigned(4);
+      break;
+    case kUtf16:
+      if (const auto count = in.Unsigned(4); count && *count <= in.Left() / 2) length = 2 * *count;
+      break;
+    default:
+      return std::nullopt;
+  }
+  if (!length) return std::nullopt;
+  const auto bytes = in.Bytes(*length);
+  if (!bytes) return std::nullopt;
+  return StoredText{*tag, *bytes};
+}
+
 // Texts longer than a field's capacity are cut on assignment; converting only a generous prefix
 // keeps a text that claims megabytes from costing more than its field can hold. Every character
 // takes at most 4 bytes in UTF-8 or a multi-byte code page, and at most 2 UTF-16 units.
-std::optional<std::string> ReadText(Reader& in, platform::AnsiCodePage& ansi, std::size_t maxChars) {
-  const auto tag = in.Unsigned(1);
-  if (!tag) return std::nullopt;
-  const std::uint64_t byteCap = 4 * static_cast<std::uint64_t>(maxChars);
-  switch (*tag) {
-    case kAnsiShort:
-    case kAnsiLong: {
-      const auto length = in.Unsigned(*tag == kAnsiShort ? 1 : 4);
-      if (!length) return std::nullopt;
-      const auto bytes = in.Bytes(*length);
-      if (!bytes) return std::nullopt;
-      return ansi.ToUtf8(bytes->substr(0, byteCap));
-    }
-    case kUtf8: {
-      const auto length = in.Unsigned(4);
-      if (!length) return std::nullopt;
-      const auto bytes = in.Bytes(*length);
-      if (!bytes) return std::nullopt;
-      return ValidUtf8(bytes->substr(0, byteCap));
-    }
-    case kUtf16: {
-      const auto count = in.Unsigned(4);
-      if (!count || *count > in.Left() / 2) return std::nullopt;
-      const auto bytes = in.Bytes(2 * *count);
-      return Utf16LeToUtf8(bytes->substr(0, 4 * static_cast<std::uint64_t>(maxChars)));
-    }
+// Well-formed UTF-8 and ASCII go into the field as they are; `scratch` holds the other
+// conversions, so that a field's own buffer is the only one written.
+template <std::size_t MaxChars>
+void Convert(const StoredText& text, platform::AnsiCodePage& ansi, std::string& scratch,
+             LimitedText<MaxChars>& field) {
+  const std::string_view bytes = text.bytes.substr(0, 4 * MaxChars);
+  switch (text.tag) {
+    case kUtf16:
+      Utf16LeToUtf8(bytes, scratch);
+      field = scratch;
+      break;
+    case kUtf8:
+      if (platform::IsValidUtf8(bytes)) {
+        field = bytes;
+      } else {
+        ValidUtf8(bytes, scratch);
+        field = scratch;
+      }
+      break;
     default:
-      return std::nullopt;
+      // ASCII reads the same in every ANSI code page; the writer relies on that too.
+      if (platform::AsciiPrefixLength(bytes) == bytes.size()) {
+        field = bytes;
+      } else {
+        field = ansi.ToUtf8(bytes);
+      }
+      break;
   }
 }
 
@@ -297,23 +345,23 @@ std::optional<std::int32_t> ReadInteger(Reader& in) {
   }
 }
 
-// The user payload; values must lie within the user chunk.
-bool ReadRecord(std::string_view payload, platform::AnsiCodePage& ansi, TItemData& data) {
+// The user payload; values must lie within the user chunk. The record changes only once every
+// value is there.
+bool ReadRecord(std::string_view payload, platform::AnsiCodePage& ansi, std::string& scratch,
+                TItemData& data) {
   Reader in(payload);
-  auto caption = ReadText(in, ansi, kCaptionChars);
-  if (!caption) return false;
-  auto exec = ReadText(in, ansi, kPathChars);
-  if (!exec) return false;
-  auto iconFile = ReadText(in, ansi, kPathChars);
-  if (!iconFile) return false;
-  auto sourceFolder = ReadText(in, ansi, kPathChars);
-  if (!sourceFolder) return false;
-  auto imageIndex = ReadInteger(in);
+  std::array<StoredText, 4> texts;
+  for (StoredText& text : texts) {
+    const auto stored = ReadStoredText(in);
+    if (!stored) return false;
+    text = *stored;
+  }
+  const auto imageIndex = ReadInteger(in);
   if (!imageIndex) return false;
-  data.Caption = *caption;
-  data.Exec = *exec;
-  data.IconFile = *iconFile;
-  data.SourceFolder = *sourceFolder;
+  Convert(texts[0], ansi, scratch, data.Caption);
+  Convert(texts[1], ansi, scratch, data.Exec);
+  Convert(texts[2], ansi, scratch, data.IconFile);
+  Convert(texts[3], ansi, scratch, data.SourceFolder);
   data.ImageIndex = *imageIndex;
   return true;
 }
@@ -382,7 +430,7 @@ class NodeReader {
       }
       case kUserChunk: {
         const auto payload = in_.Bytes(*size);
-        if (!payload || !ReadRecord(*payload, ansi_, *tree_.GetNodeData(f.node))) return false;
+        if (!payload || !ReadRecord(*payload, ansi_, scratch_, *tree_.GetNodeData(f.node))) return false;
         f.recordRead = true;
         return true;
       }
@@ -408,14 +456,15 @@ class NodeReader {
   platform::AnsiCodePage& ansi_;
   bool oldBaseBody_;
   std::vector<Frame> stack_;
+  std::string scratch_;
 };
 
 }  // namespace
 
 std::string WriteItemsDat(const ItemTree& tree) {
-  Writer w;
-  w.Reserve(16 + tree.TotalCount() * 192);  // a typical node with its paths
-  w.Utf16(std::u16string_view(kSignature.data(), kSignature.size()));
+  Writer w(16 + tree.TotalCount() * 224);  // a typical node with its paths
+  w.Room(16);
+  for (char16_t unit : kSignature) w.U16(unit);
   w.U32(tree.ChildCount(tree.Root()));
   // Pre-order walk with the open chunks on a stack; sizes are patched when a node is finished.
   std::vector<OpenNode> open;

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "TempFolder.h"
@@ -101,6 +102,26 @@ void BM_ReadItemsDat(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
 }
 BENCHMARK(BM_ReadItemsDat)->Unit(benchmark::kMillisecond);
+
+// The first load after start: a new tree, so every node and text is allocated. BM_ReadItemsDat
+// reloads into the same tree, as every later load does. Freeing the tree is not timed.
+void BM_ReadItemsDatIntoNewTree(benchmark::State& state) {
+  catalogue::ItemTree tree;
+  Fill(tree, "C:\\Tessaro\\Data\\");
+  const std::string file = catalogue::WriteItemsDat(tree);
+  NoCodePage ansi;
+  for (auto _ : state) {
+    auto back = std::make_unique<catalogue::ItemTree>();
+    if (catalogue::ReadItemsDat(file, *back, ansi) != catalogue::ReadStatus::Complete) {
+      state.SkipWithError("read failed");
+    }
+    state.PauseTiming();
+    back.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+}
+BENCHMARK(BM_ReadItemsDatIntoNewTree)->Unit(benchmark::kMillisecond);
 
 // Through the disk: SaveToFile writes a temporary file, flushes it to the disk and renames it.
 void BM_SaveToFile(benchmark::State& state) {

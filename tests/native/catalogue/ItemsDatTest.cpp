@@ -75,6 +75,7 @@ struct ValueCase {
   std::int32_t imageIndex;
   std::string captionBytes;
   std::string indexBytes;
+  const char* readBack = nullptr;  // the caption read back when not the one written (malformed UTF-8)
 };
 
 class ItemsDatValues : public ItemsDat, public ::testing::WithParamInterface<ValueCase> {};
@@ -91,6 +92,7 @@ TEST_P(ItemsDatValues, WriterPicksTheDocumentedTag) {
 
   ItemTree back;
   ASSERT_EQ(ReadItemsDat(bytes, back, ansi), ReadStatus::Complete);
+  if (c.readBack) tree.GetNodeData(tab)->Caption = c.readBack;
   EXPECT_EQ(Flatten(back), Flatten(tree));
 }
 
@@ -103,7 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"Mixed", "Дом 1", 128, Hex("14 08 00 00 00") + "Дом 1", Hex("03 80 00")},
         ValueCase{"Astral", "😀", -32768, Hex("12 02 00 00 00 3D D8 00 DE"), Hex("03 00 80")},
         ValueCase{"Int32", "x", 32768, Hex("06 01") + "x", Hex("04 00 80 00 00")},
-        ValueCase{"Int32Min", "x", INT_MIN, Hex("06 01") + "x", Hex("04 00 00 00 80")}),
+        ValueCase{"Int32Min", "x", INT_MIN, Hex("06 01") + "x", Hex("04 00 00 00 80")},
+        // A record holding malformed UTF-8 is stored by the same rule, counting U+FFFD per fault.
+        ValueCase{"MalformedByte", "a\xFF", 0, Hex("14 02 00 00 00 61 FF"), Hex("02 00"), "a\uFFFD"},
+        ValueCase{"LeadWithoutContinuation", "\xD0\xD0", 0, Hex("14 02 00 00 00 D0 D0"), Hex("02 00"),
+                  "\uFFFD\uFFFD"},
+        ValueCase{"CutThreeByteForm", "\xE2\x82", 0, Hex("12 01 00 00 00 FD FF"), Hex("02 00"), "\uFFFD"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ItemsDat, RoundTripKeepsEveryCharacterStructureAndState) {
@@ -136,6 +143,63 @@ TEST_F(ItemsDat, RoundTripKeepsEveryCharacterStructureAndState) {
   EXPECT_TRUE(back.Expanded(back.GetFirstChild(back.Root())));
   EXPECT_FALSE(back.Expanded(FindNodeByCaption(back, back.Root(), "Группа")));
 }
+
+std::string Repeated(std::string_view text, std::size_t count) {
+  std::string out;
+  for (std::size_t i = 0; i < count; ++i) out += text;
+  return out;
+}
+
+// Every field at its full length, for characters of each width: records far beyond the writer's
+// first guess of the file size.
+TEST_F(ItemsDat, FullLengthRecordsOfEveryCharacterWidthRoundTrip) {
+  for (const std::string_view character : {"e", "Ж", "€", "😀"}) {
+    SCOPED_TRACE(character);
+    ItemTree one;
+    TItemData& data = *one.GetNodeData(one.AddChild());
+    data.Caption = Repeated(character, kCaptionChars);
+    data.Exec = Repeated(character, kPathChars);
+    data.IconFile = Repeated(character, kPathChars);
+    data.SourceFolder = Repeated(character, kPathChars);
+    data.ImageIndex = INT_MAX;
+    const std::string bytes = WriteItemsDat(one);
+    ItemTree back;
+    ASSERT_EQ(ReadItemsDat(bytes, back, ansi), ReadStatus::Complete);
+    EXPECT_EQ(*back.GetNodeData(back.GetFirstChild(back.Root())), data);
+    EXPECT_EQ(WriteItemsDat(back), bytes);
+  }
+}
+
+struct StoredTextCase {
+  const char* name;
+  std::string value;  // tag, length and bytes
+  std::string caption;
+};
+
+class ItemsDatStoredText : public ItemsDat, public ::testing::WithParamInterface<StoredTextCase> {};
+
+TEST_P(ItemsDatStoredText, ReadsAsUtf8) {
+  const StoredTextCase& c = GetParam();
+  ASSERT_EQ(Read(Signature() + Le32(1) + NodeChunk(Base(0), Record(c.value))), ReadStatus::Complete);
+  EXPECT_EQ(tree.GetNodeData(tree.GetFirstChild(tree.Root()))->Caption, c.caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ItemsDatStoredText,
+    ::testing::Values(
+        StoredTextCase{"Utf16Pair", Utf16Text(u"a\U0001F600"), "a😀"},
+        StoredTextCase{"Utf16LoneHigh", Utf16Text(u"\xD83Dx"), "\uFFFDx"},
+        StoredTextCase{"Utf16LoneLow", Utf16Text(u"\xDE00"), "\uFFFD"},
+        StoredTextCase{"Utf16HighAtEnd", Utf16Text(u"Ж\xD83D"), "Ж\uFFFD"},
+        StoredTextCase{"Utf16CutToCapacity", Utf16Text(std::u16string(500, u'Ж')), Repeated("Ж", 50)},
+        StoredTextCase{"Utf8ThreeByte", Utf8Text("€ 5"), "€ 5"},
+        StoredTextCase{"Utf8CutLead", Utf8Text("Ж\xD0"), "Ж\uFFFD"},
+        StoredTextCase{"Utf8Overlong", Utf8Text("\xC0\xAFx"), "\uFFFDx"},
+        StoredTextCase{"Utf8Surrogate", Utf8Text("\xED\xA0\x80"), "\uFFFD"},
+        StoredTextCase{"Utf8CutToCapacity", Utf8Text(Repeated("Жx", 200)), Repeated("Жx", 25)},
+        StoredTextCase{"AnsiAscii", ShortAnsi("C:\\x.exe"), "C:\\x.exe"},
+        StoredTextCase{"AnsiCodePage", ShortAnsi("\xC4\xEE\xEC 1"), "Дом 1"}),  // Windows-1251
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ItemsDat, ReaderAcceptsEveryTextAndIntegerTag) {
   const std::string file =
