@@ -303,6 +303,10 @@ template <std::size_t MaxChars>
 void Convert(const StoredText& text, platform::AnsiCodePage& ansi, std::string& scratch,
              LimitedText<MaxChars>& field) {
   const std::string_view bytes = text.bytes.substr(0, 4 * MaxChars);
+  if (bytes.empty()) {
+    field.clear();
+    return;
+  }
   switch (text.tag) {
     case kUtf16:
       Utf16LeToUtf8(bytes, scratch);
