@@ -19,6 +19,12 @@ GlobalState& Global() {
   return state;
 }
 
+std::string ExecutableFolder() {
+  const std::string exe = Sys().process->ExecutablePath();
+  const std::size_t slash = exe.rfind('\\');
+  return slash == std::string::npos ? std::string() : exe.substr(0, slash + 1);
+}
+
 std::string ProgramFile(std::string_view relativeName) {
   return Global().ProgramFolder + std::string(relativeName);
 }

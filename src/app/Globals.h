@@ -30,6 +30,8 @@ struct GlobalState {
 };
 GlobalState& Global();
 
+// The folder of the running program file, with a trailing backslash.
+std::string ExecutableFolder();
 // ProgramFolder joined with a relative name such as "Data\Folder.png".
 std::string ProgramFile(std::string_view relativeName);
 

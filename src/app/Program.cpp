@@ -23,14 +23,26 @@ Program::~Program() {
   InstallServices(nullptr);
 }
 
-bool Program::Start(const std::string& commandLine) {
+bool Program::Claim(const std::string& commandLine) {
   // A later start only hands over its command line and brings this copy forward, before it
   // reads any file. The running copy does nothing with the command line itself.
   if (!services_.singleInstance->Claim(commandLine)) return false;
+  if (auto bytes = GuessWallpaperBytes()) {
+    // The screen's size is asked for on the worker: the first such question sets up the
+    // system's display side, which takes a while.
+    wallpaper_.Start(*services_.codecs, std::move(*bytes), [&desktop = *services_.desktop] {
+      const ui::Rect window = TfrmMain::BoundsOn(desktop.Size());
+      return ui::Size{window.Width(), window.Height()};
+    });
+  }
+  return true;
+}
+
+void Program::Start() {
   ui::App().SetTitle("Tessaro");
   // The main window comes first: its creation runs the start-up sequence, which must not touch
   // the windows made after it.
-  frmMain_ = std::make_unique<TfrmMain>();
+  frmMain_ = std::make_unique<TfrmMain>(wallpaper_);
   ui::App().SetMainForm(frmMain_.get());
   // The others in their fixed order, as far as they exist: the hint (third), the floating clock
   // (sixth), then the tab, item and group menus.
@@ -40,7 +52,6 @@ bool Program::Start(const std::string& commandLine) {
   menus_->CreateAtStartUp();
   frmMain_->AttachWindows(*frmHint_, *frmClock_, *menus_);
   services_.singleInstance->OnHandOver([this](const std::string&) { frmMain_->BringWindowToFront(); });
-  return true;
 }
 
 void Program::Run() { ui::App().Run(); }

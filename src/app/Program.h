@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/WallpaperPrefetch.h"
 #include "platform/Services.h"
 
 namespace dialogs {
@@ -24,9 +25,11 @@ class Program {
   explicit Program(platform::Services services);
   ~Program();
 
-  // The single-instance check, then the windows in their fixed order. False when another copy
-  // is already running (it has been handed the command line and brought to the front).
-  bool Start(const std::string& commandLine);
+  // The single-instance check. False when another copy is already running (it has been handed
+  // the command line and brought to the front). Otherwise the work that needs no window begins.
+  bool Claim(const std::string& commandLine);
+  // The windows in their fixed order, once Claim has succeeded.
+  void Start();
   // Shows the main window and runs the message loop until the program ends.
   void Run();
 
@@ -38,6 +41,8 @@ class Program {
 
  private:
   platform::Services services_;
+  // Made after the services and gone before them: its worker decodes with their codecs.
+  WallpaperPrefetch wallpaper_;
   // The windows made at start, in their creation order; the others are made when first opened.
   std::unique_ptr<TfrmMain> frmMain_;
   std::unique_ptr<dialogs::TfrmHint> frmHint_;

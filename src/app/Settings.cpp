@@ -358,6 +358,10 @@ std::string Settings::ReadOnClose() const {
   return IniFile::LoadOrEmpty(files_, codePage_, path_).ReadString(kActions, "OnClose", "Close");
 }
 
+std::string Settings::ReadWallpaper() const {
+  return IniFile::LoadOrEmpty(files_, codePage_, path_).ReadString(kAppearance, "Wallpaper", SettingsCache().Wallpaper);
+}
+
 std::vector<IniEntry> Settings::ReadRunOnStartup() const {
   return IniFile::ReadSection(files_, codePage_, path_, kRunOnStartup);
 }

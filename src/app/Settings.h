@@ -146,6 +146,7 @@ class Settings {
 
   // Read afresh at the moment of use.
   std::string ReadOnClose() const;
+  std::string ReadWallpaper() const;
   std::vector<IniEntry> ReadRunOnStartup() const;
   // Also refreshes `ProgrammRun` in the cache, as opening the dialog does.
   SettingsDialogValues ReadForSettingsDialog();

@@ -27,7 +27,7 @@ void LoadResourcePicture(platform::ResourceLibrary& library, const char* name, u
 
 }  // namespace
 
-TfrmMain::TfrmMain() : ui::Form("TfrmMain") {
+TfrmMain::TfrmMain(WallpaperPrefetch& wallpaper) : ui::Form("TfrmMain"), wallpaper_(wallpaper) {
   SetBorderStyle(ui::BorderStyle::None);
   SetColor(ui::Rgb(101, 157, 60));
   GetFont().name = "Calibri";
@@ -44,6 +44,10 @@ TfrmMain::TfrmMain() : ui::Form("TfrmMain") {
 }
 
 TfrmMain::~TfrmMain() = default;
+
+ui::Rect TfrmMain::BoundsOn(platform::ScreenSize screen) {
+  return ui::Rect::FromBounds(0, 0, screen.width, screen.height - 1);
+}
 
 void TfrmMain::BuildControls() {
   Background = Add<ui::Image>("Background");
@@ -214,15 +218,10 @@ bool TfrmMain::PlaceOnScreen() {
   const platform::ScreenSize screen = Sys().desktop->Size();
   Global().ScreenWidth = screen.width;
   Global().ScreenHeight = screen.height;
-  // One pixel short of the screen's height, so the system still sees a window that is not
-  // full-screen.
-  SetBounds(0, 0, screen.width, screen.height - 1);
+  const ui::Rect bounds = BoundsOn(screen);
+  SetBounds(bounds.left, bounds.top, bounds.Width(), bounds.Height());
   Background->SetBounds(0, 0, Width(), Height());
-  Global().ProgramFolder = [] {
-    const std::string exe = Sys().process->ExecutablePath();
-    const std::size_t slash = exe.rfind('\\');
-    return slash == std::string::npos ? std::string() : exe.substr(0, slash + 1);
-  }();
+  Global().ProgramFolder = ExecutableFolder();
   Global().Config = std::make_unique<Settings>(*Sys().files, *Sys().codePage, Global().ProgramFolder);
   Items = std::make_unique<catalogue::Catalogue>(*Sys().files, *Sys().codecs, *Sys().codePage,
                                                  Global().ProgramFolder);
@@ -302,9 +301,7 @@ bool TfrmMain::LoadWallpaper() {
   if (!wallpaper.empty() && Sys().files->FileExists(wallpaper)) {
     ResourceLibrary.reset();
     // A picture that cannot be loaded leaves the built-in one.
-    const auto bytes = Sys().files->ReadFile(wallpaper);
-    auto picture = DecodePicture(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt);
-    if (picture) Background->SetPicture(std::move(*picture));
+    if (const auto bytes = Sys().files->ReadFile(wallpaper)) ShowWallpaper(*bytes);
     return true;
   }
   // The library's green wallpaper, or the built-in picture when it has none; both are JPEG
@@ -314,16 +311,25 @@ bool TfrmMain::LoadWallpaper() {
     jpeg = ResourceLibrary->RawData("RC_wallpaper_green");
     ResourceLibrary.reset();
   }
-  std::optional<ui::Bitmap> picture = DecodePicture(jpeg ? std::optional<std::string_view>(*jpeg) : std::nullopt);
-  if (!picture) {
+  if (!jpeg || !ShowWallpaper(*jpeg)) {
     jpeg = std::string(*EmbeddedPicture("Background"));
-    picture = DecodePicture(*jpeg);
+    ShowWallpaper(*jpeg);
   }
-  if (picture) Background->SetPicture(std::move(*picture));
   // Rewritten at every start; an identical file is left alone, which comes to the same.
   const std::string copy = ProgramFile("Data\\wallpaper_green.jpg");
   if (Sys().files->ReadFile(copy) == jpeg) return true;
   return Sys().files->WriteFileAtomic(copy, *jpeg);
+}
+
+bool TfrmMain::ShowWallpaper(std::string_view bytes) {
+  if (auto decoded = wallpaper_.Take(bytes)) {
+    if (!decoded->picture) return false;
+    Background->SetPicture(std::move(decoded->picture), std::move(decoded->fitted));
+    return true;
+  }
+  auto picture = Sys().codecs->Decode(bytes);
+  if (picture) Background->SetPicture(std::move(*picture));
+  return picture.has_value();
 }
 
 void TfrmMain::ShowBuiltInBackground() {

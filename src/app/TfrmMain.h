@@ -5,11 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "app/WallpaperPrefetch.h"
 #include "catalogue/Catalogue.h"
 #include "panel/DateTimeTimer.h"
 #include "panel/KeyboardLayoutList.h"
 #include "panel/TfrmClock.h"
 #include "panel/TopPanel.h"
+#include "platform/Desktop.h"
 #include "platform/ResourceLibrary.h"
 #include "screen/LauncherScreen.h"
 #include "screen/WindowButtons.h"
@@ -26,8 +28,13 @@ namespace app {
 
 class TfrmMain final : public ui::Form {
  public:
-  TfrmMain();
+  // `wallpaper`: the wallpaper as far as it was decoded before the window was made.
+  explicit TfrmMain(WallpaperPrefetch& wallpaper);
   ~TfrmMain() override;
+
+  // Where the window lies on a screen of this size: all of it but the last pixel row, so that
+  // the system still sees a window that is not full-screen.
+  static ui::Rect BoundsOn(platform::ScreenSize screen);
 
   // Pictures filled from the resource library at start-up (empty without it).
   ui::Image* imgError = nullptr;    // 48 × 48
@@ -85,6 +92,8 @@ class TfrmMain final : public ui::Form {
   bool ReadSettings();
   bool ShowDate();
   bool LoadWallpaper();
+  // Shows these picture bytes as the wallpaper; false when they are no picture.
+  bool ShowWallpaper(std::string_view bytes);
   void ShowBuiltInBackground();
   bool DrawPanelAndSlider();
   bool DrawSidebarAtStartUp();
@@ -92,6 +101,7 @@ class TfrmMain final : public ui::Form {
   void FormShow();
   void FormClose(ui::CloseAction& action);
 
+  WallpaperPrefetch& wallpaper_;
   std::unique_ptr<platform::ResourceLibrary> ResourceLibrary;
   dialogs::TfrmHint* hint_ = nullptr;
   dialogs::MenuWindows* menus_ = nullptr;

@@ -13,6 +13,12 @@ void Image::SetPicture(PictureRef picture) {
   Invalidate();
 }
 
+void Image::SetPicture(PictureRef picture, Bitmap scaled) {
+  SetPicture(std::move(picture));
+  scaledFrom_ = picture_;
+  scaled_ = std::move(scaled);
+}
+
 void Image::SetStretch(bool stretch) {
   stretch_ = stretch;
   Invalidate();

@@ -13,6 +13,9 @@ class Image : public Control {
   const PictureRef& Picture() const { return picture_; }
   void SetPicture(PictureRef picture);
   void SetPicture(Bitmap picture) { SetPicture(std::make_shared<const Bitmap>(std::move(picture))); }
+  // With a copy of it already scaled (made elsewhere, on another thread), used while the picture
+  // is shown at that size.
+  void SetPicture(PictureRef picture, Bitmap scaled);
   void ClearPicture() { SetPicture(PictureRef{}); }
   bool HasPicture() const { return picture_ && !picture_->Empty(); }
 

@@ -56,7 +56,8 @@ void ProgramFixture::SetResourceLibraryPresent(bool present) { fakes_.resources-
 
 bool ProgramFixture::Start(const std::string& commandLine) {
   program_ = std::make_unique<app::Program>(std::move(services_));
-  if (!program_->Start(commandLine)) return false;
+  if (!program_->Claim(commandLine)) return false;
+  program_->Start();
   program_->Run();
   return true;
 }

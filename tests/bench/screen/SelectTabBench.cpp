@@ -45,7 +45,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (!bench::WriteLargestTabFolder(*services.files, *services.codecs, folder)) return 1;
 
   app::Program program(std::move(services));
-  if (!program.Start("")) return 1;
+  if (!program.Claim("")) return 1;
+  program.Start();
   app::TfrmMain& main = program.MainWindow();
   main.Show();
   for (int i = 0; i < 20; ++i) ui::App().ProcessMessages();

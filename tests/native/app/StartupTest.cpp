@@ -162,6 +162,9 @@ TEST(Startup, WallpaperSettingChoosesThePictureAndTheGreenCopyIsTheLibrarysOwn) 
     program.WriteFile("Tessaro.ini", "[Appearance]\r\nWallpaper=" + program.Folder() + "mine.png\r\n");
     ASSERT_TRUE(program.Start());
     EXPECT_EQ(*program.Main().Background->Picture(), red);
+    // Decoded and fitted to the window while the program started; shown where nothing covers it.
+    const ui::Bitmap shot = program.Host().Capture(program.Main());
+    EXPECT_EQ(ui::ColorOf(shot.At(shot.Width() - 2, shot.Height() - 2)), ui::colors::Red);
   }
   {
     ProgramFixture program;  // a file that is no picture keeps the built-in one

@@ -67,6 +67,18 @@ TEST_F(Controls, StretchedAndProportionalPicturesLandWhereTheFlagsSay) {
   EXPECT_EQ(image->PictureRect(), Rect::FromBounds(25, 0, 50, 50));
 }
 
+TEST_F(Controls, AScaledCopyGivenWithThePictureIsShownOnlyAtItsSize) {
+  auto* image = form.Add<Image>("img");
+  image->SetBounds(0, 0, 20, 10);
+  image->SetStretch(true);
+  // The copy's colour differs from the picture's, so the shot tells which one was painted.
+  image->SetPicture(std::make_shared<const Bitmap>(40, 20, OpaqueArgb(colors::White)),
+                    Bitmap(20, 10, OpaqueArgb(colors::Red)));
+  EXPECT_EQ(ColorOf(scope.Host().Capture(form).At(5, 5)), colors::Red);
+  image->SetBounds(0, 0, 30, 10);  // another size: scaled from the picture itself
+  EXPECT_EQ(ColorOf(scope.Host().Capture(form).At(5, 5)), colors::White);
+}
+
 TEST_F(Controls, PaintsBackToFrontWithPanelsAboveAndHiddenControlsLeftOut) {
   auto* panel = form.Add<Panel>("panel");
   panel->SetBounds(0, 0, 10, 10);
