@@ -70,26 +70,30 @@ bool Win32SingleInstance::Claim(const std::string& commandLine) {
   // Without a mutex we cannot tell; running a second copy beats not starting at all.
   mutex_ = mutex;
   first_ = true;
-  if (mutex_) CreateReceiver();
+  ListenWhenReady();
   return true;
 }
 
 void Win32SingleInstance::OnHandOver(std::function<void(const std::string&)> handler) {
   handler_ = std::move(handler);
+  ListenWhenReady();
 }
 
-bool Win32SingleInstance::CreateReceiver() {
+void Win32SingleInstance::ListenWhenReady() {
+  // Only the first copy listens, and only once it can act on a hand-over: a later copy
+  // started before that waits for the receiver. Making it no earlier also keeps the system's
+  // window set-up out of the first moments of the start.
+  if (!first_ || !mutex_ || !handler_ || receiver_) return;
   HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.lpfnWndProc = ReceiverProc;
   windowClass.hInstance = instance;
   windowClass.lpszClassName = className_.c_str();
-  classRegistered_ = RegisterClassExW(&windowClass) != 0;
-  if (!classRegistered_) return false;
+  if (!classRegistered_) classRegistered_ = RegisterClassExW(&windowClass) != 0;
+  if (!classRegistered_) return;
   receiver_ = CreateWindowExW(0, className_.c_str(), L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                               instance, this);
-  return receiver_ != nullptr;
 }
 
 void Win32SingleInstance::HandOver(const std::string& commandLine) {

@@ -42,7 +42,7 @@ class Win32SingleInstance final : public SingleInstance {
   void ComeToFront();
 
  private:
-  bool CreateReceiver();
+  void ListenWhenReady();
   void HandOver(const std::string& commandLine);
 
   std::wstring mutexName_;
