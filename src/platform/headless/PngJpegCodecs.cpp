@@ -9,10 +9,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <new>
 
 #include "platform/PictureFormats.h"
+#include "platform/PngDecoder.h"
 
 namespace platform::headless {
 
@@ -140,85 +140,7 @@ bool EncodeJpegInto(const ui::Bitmap& picture, int quality, unsigned char** out,
   return true;
 }
 
-// ---- PNG reading --------------------------------------------------------------------------
-// libpng leaves by longjmp too; the same rule holds for the function that sets the jump point.
-
-struct PngSource {
-  const unsigned char* data;
-  std::size_t size;
-  std::size_t position;
-};
-
-void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
-  auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
-  if (length > source->size - source->position) png_error(png, "truncated");
-  std::memcpy(out, source->data + source->position, length);
-  source->position += length;
-}
-
-void PngFailed(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-void PngWarning(png_structp, png_const_charp) {}
-
-bool DecodePngInto(const unsigned char* data, std::size_t size, ui::Bitmap& picture) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFailed, PngWarning);
-  if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  PngSource source{data, size, 0};
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    return false;
-  }
-  png_set_read_fn(png, &source, ReadFromMemory);
-  png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
-  png_read_info(png, info);
-  const png_uint_32 width = png_get_image_width(png, info);
-  const png_uint_32 height = png_get_image_height(png, info);
-  if (!PictureSizeAllowed(width, height)) png_error(png, "too large");
-
-  const int colorType = png_get_color_type(png, info);
-  png_set_expand(png);  // palette to colour, small greys to 8 bits, transparency to alpha
-  png_set_scale_16(png);
-  if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) {
-    png_set_gray_to_rgb(png);
-  }
-  png_set_bgr(png);
-  png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);  // only where there is no alpha yet
-  const int passes = png_set_interlace_handling(png);
-  png_read_update_info(png, info);
-  if (png_get_rowbytes(png, info) != std::size_t{width} * 4) png_error(png, "unexpected layout");
-
-  bool allocated = true;
-  try {
-    picture = ui::Bitmap(static_cast<int>(width), static_cast<int>(height));
-  } catch (const std::bad_alloc&) {
-    allocated = false;
-  }
-  if (!allocated) png_error(png, "out of memory");
-  // Each pass of an interlaced picture fills in more pixels of the same rows.
-  for (int pass = 0; pass < passes; ++pass) {
-    for (png_uint_32 y = 0; y < height; ++y) {
-      png_read_row(png, reinterpret_cast<png_bytep>(picture.Row(static_cast<int>(y))), nullptr);
-    }
-  }
-  // What follows the pixels (text, time, the end mark) is of no interest.
-  png_destroy_read_struct(&png, &info, nullptr);
-  return true;
-}
-
 }  // namespace
-
-// ---- PNG ------------------------------------------------------------------------------------
-// Read with libpng's full interface: every colour type, depth, palette transparency and
-// interlacing become 8-bit BGRA, 16-bit samples scaled (not treated as linear light, as the
-// simplified interface does) so that the pixels match what other readers show.
-
-std::optional<ui::Bitmap> PngJpegCodecs::DecodePng(std::string_view bytes) {
-  ui::Bitmap picture;
-  if (!DecodePngInto(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), picture)) {
-    return std::nullopt;
-  }
-  return picture;
-}
 
 std::optional<ui::Bitmap> PngJpegCodecs::DecodeJpeg(std::string_view bytes) {
   ui::Bitmap picture;
@@ -237,7 +159,7 @@ std::optional<ui::Bitmap> PngJpegCodecs::Decode(std::string_view bytes) {
     case PictureFormat::Bmp:
       return DecodeBmp(bytes);
     case PictureFormat::Ico:
-      return DecodeIco(bytes, &PngJpegCodecs::DecodePng);
+      return DecodeIco(bytes, DecodePng);
     case PictureFormat::Unknown:
       break;
   }

@@ -1,5 +1,6 @@
 #pragma once
-// Picture codecs of the native build: libpng and libjpeg, with our own BMP and ICO readers.
+// Picture codecs of the native build: our own PNG, BMP and ICO readers (the program's own, as
+// in the Windows build), libpng to write PNG and libjpeg to read and write JPEG.
 // Every reader takes any bytes: bad or hostile input gives nothing, never a crash.
 #include "platform/PictureCodecs.h"
 
@@ -11,7 +12,6 @@ class PngJpegCodecs final : public PictureCodecs {
   std::optional<std::string> EncodePng(const ui::Bitmap& picture) override;
   std::optional<std::string> EncodeJpeg(const ui::Bitmap& picture, int quality) override;
 
-  static std::optional<ui::Bitmap> DecodePng(std::string_view bytes);
   static std::optional<ui::Bitmap> DecodeJpeg(std::string_view bytes);
 };
 

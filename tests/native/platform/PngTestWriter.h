@@ -20,6 +20,8 @@ struct PngLayout {
   std::vector<std::array<int, 3>> palette;    // for palette pictures
   std::vector<int> paletteAlpha;              // tRNS of a palette picture
   std::vector<int> colorKey;                  // tRNS of a grey (1 value) or RGB (3) picture
+  int filters = 0;                            // PNG_FILTER_* flags; 0 leaves the choice to libpng
+  std::size_t idatSize = 0;                   // largest IDAT chunk; 0 leaves it to libpng
 };
 
 namespace detail {
@@ -38,6 +40,8 @@ inline bool Write(const PngLayout& s, std::vector<png_bytep>& rows, std::string*
     return false;
   }
   png_set_write_fn(png, out, Append, Flush);
+  if (s.filters != 0) png_set_filter(png, PNG_FILTER_TYPE_BASE, s.filters);
+  if (s.idatSize != 0) png_set_compression_buffer_size(png, s.idatSize);
   png_set_IHDR(png, info, s.width, s.height, s.bitDepth, s.colorType,
                s.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);

@@ -1,0 +1,526 @@
+#include "platform/Inflate.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+// ---- Bits in --------------------------------------------------------------------------------
+// Deflate packs its bits from the least significant end of each byte. The reader keeps up to 64
+// of them. Past the end of the input it feeds zero bits and counts them, so that the decoding
+// loop needs no end checks of its own: a stream that used any of them was cut short. That is
+// found when the reader next moves to a byte boundary, as it does at every stored block and for
+// the check value after the last block. (A cut stream cannot run on for ever before that: every
+// symbol either ends a block or writes output, and output is bounded.)
+class BitReader {
+ public:
+  explicit BitReader(std::string_view bytes)
+      : next_(reinterpret_cast<const std::uint8_t*>(bytes.data())), end_(next_ + bytes.size()) {}
+
+  // Tops the buffer up to at least 56 bits: enough for a length and a distance with their
+  // extra bits (15 + 5 + 15 + 13).
+  void Refill() {
+    if (end_ - next_ >= 8) {
+      // Eight bytes at once; those that do not fit whole are read again next time.
+      bits_ |= LoadLe64(next_) << count_;
+      next_ += (63 - count_) >> 3;
+      count_ |= 56;
+    } else {
+      RefillNearTheEnd();
+    }
+  }
+
+  std::uint32_t Peek(int n) const { return static_cast<std::uint32_t>(bits_) & Mask(n); }
+  std::uint32_t PeekFrom(int from, int n) const {
+    return static_cast<std::uint32_t>(bits_ >> from) & Mask(n);
+  }
+  void Skip(int n) {
+    bits_ >>= n;
+    count_ -= n;
+  }
+  std::uint32_t Take(int n) {
+    const std::uint32_t v = Peek(n);
+    Skip(n);
+    return v;
+  }
+
+  // Moves to the next byte boundary and gives the whole bytes still buffered back to the input,
+  // so that what follows can be read as bytes. False when the stream was overrun.
+  bool ToByteBoundary() {
+    Skip(count_ % 8);
+    if (count_ < padding_) return false;
+    next_ -= (count_ - padding_) / 8;
+    bits_ = 0;
+    count_ = 0;
+    padding_ = 0;
+    return true;
+  }
+
+  // After ToByteBoundary: the next `n` bytes, or nullptr when fewer are left.
+  const std::uint8_t* TakeBytes(std::size_t n) {
+    if (static_cast<std::size_t>(end_ - next_) < n) return nullptr;
+    const std::uint8_t* at = next_;
+    next_ += n;
+    return at;
+  }
+
+ private:
+  void RefillNearTheEnd() {
+    while (count_ <= 56) {
+      std::uint64_t byte = 0;
+      if (next_ < end_) {
+        byte = *next_++;
+      } else {
+        padding_ += 8;
+      }
+      bits_ |= byte << count_;
+      count_ += 8;
+    }
+  }
+
+  static std::uint32_t Mask(int n) { return (std::uint32_t{1} << n) - 1; }
+  static std::uint64_t LoadLe64(const std::uint8_t* p) {
+    static_assert(std::endian::native == std::endian::little);  // both our targets
+    std::uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  }
+
+  const std::uint8_t* next_;
+  const std::uint8_t* end_;
+  std::uint64_t bits_ = 0;
+  int count_ = 0;  // bits held in bits_
+  std::int64_t padding_ =
+      0;  // of which zero bits fed past the end (wide: a cut stream may run long)
+};
+
+// ---- Huffman tables -------------------------------------------------------------------------
+// A code is looked up with the next MainBits bits of input; codes longer than that continue in
+// a second table reached through the entry of their first MainBits bits. Entries hold what the
+// code means, already decoded: a literal byte, the base of a length or distance and how many
+// extra bits follow it, the end of the block, a link to a second table, or nothing valid.
+
+enum Op : std::uint8_t {
+  // 0..13: a length or distance base, followed by this many extra bits.
+  kLiteral = 16,
+  kEndOfBlock,
+  kLink,
+  kInvalid,
+};
+
+// No default values: a table is filled anew for every dynamic block, its main table whole and
+// its second tables wherever a link leads, and nothing else is ever read.
+struct Entry {
+  std::uint16_t value;  // literal, base of a length or distance, or a second table's start
+  std::uint8_t bits;    // length of the code; for a link, the bits that index the second table
+  std::uint8_t op;
+};
+
+constexpr Entry kNoCode = {0, 0, kInvalid};
+
+constexpr int kMaxCodeBits = 15;
+constexpr int kLiteralLengthSymbols = 288;  // of which 286 and 287 never occur
+constexpr int kDistanceSymbols = 32;        // of which 30 and 31 never occur
+constexpr int kCodeLengthSymbols = 19;
+
+constexpr std::uint16_t kLengthBase[29] = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
+                                           15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
+                                           67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr std::uint8_t kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                           2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr std::uint16_t kDistanceBase[30] = {
+    1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
+    193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr std::uint8_t kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                             6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+// The order in which a dynamic block gives the lengths of the code-length code.
+constexpr std::uint8_t kCodeLengthOrder[kCodeLengthSymbols] = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
+                                                               11, 4,  12, 3, 13, 2, 14, 1, 15};
+
+Entry LiteralLengthMeaning(int symbol) {
+  if (symbol < 256) return {static_cast<std::uint16_t>(symbol), 0, kLiteral};
+  if (symbol == 256) return {0, 0, kEndOfBlock};
+  if (symbol < 257 + 29) return {kLengthBase[symbol - 257], 0, kLengthExtra[symbol - 257]};
+  return kNoCode;
+}
+
+Entry DistanceMeaning(int symbol) {
+  if (symbol < 30) return {kDistanceBase[symbol], 0, kDistanceExtra[symbol]};
+  return kNoCode;
+}
+
+Entry CodeLengthMeaning(int symbol) { return {static_cast<std::uint16_t>(symbol), 0, kLiteral}; }
+
+constexpr std::array<std::uint8_t, 256> kReversedBytes = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (int i = 0; i < 256; ++i) {
+    for (int bit = 0; bit < 8; ++bit) {
+      t[i] |= static_cast<std::uint8_t>(((i >> bit) & 1) << (7 - bit));
+    }
+  }
+  return t;
+}();
+
+// The low `length` bits of `code` (at most 16), in reverse order.
+std::uint32_t ReverseBits(std::uint32_t code, int length) {
+  const std::uint32_t reversed16 =
+      (kReversedBytes[code & 0xFF] << 8) | kReversedBytes[(code >> 8) & 0xFF];
+  return reversed16 >> (16 - length);
+}
+
+// Capacity: the main table, plus second tables. A second table of 2^d entries holds at least
+// d + 1 codes (the deepest code under it is d bits past the main table), so N codes need at
+// most N · 2^d / (d + 1) entries of second tables, d being at most kMaxCodeBits - MainBits.
+template <int MainBits, int Capacity>
+class HuffmanTable {
+ public:
+  // Builds the table from the code length of each symbol (0: unused). False for lengths that
+  // over-subscribe the code, or leave it incomplete other than as deflate allows: no codes at
+  // all (a block of literals needs no distances), or a single code of one bit.
+  bool Build(std::span<const std::uint8_t> lengths, Entry (*meaning)(int)) {
+    std::array<int, kMaxCodeBits + 1> count{};
+    for (std::uint8_t length : lengths) ++count[length];
+    count[0] = 0;
+    int unused = 1;  // code space left at each length, in units of that length
+    int used = 0;
+    for (int length = 1; length <= kMaxCodeBits; ++length) {
+      unused = unused * 2 - count[length];
+      if (unused < 0) return false;
+      used += count[length];
+    }
+    if (unused > 0 && used > 0 && !(used == 1 && count[1] == 1)) return false;
+
+    // The symbols in canonical order, by code length and then by symbol: their codes count up
+    // along it. Codes are looked up bit-reversed, as the stream gives a code's first bit lowest.
+    std::array<int, kMaxCodeBits + 1> at{};
+    for (int length = 2; length <= kMaxCodeBits; ++length) {
+      at[length] = at[length - 1] + count[length - 1];
+    }
+    std::array<std::uint16_t, kLiteralLengthSymbols> sorted;
+    for (std::size_t s = 0; s < lengths.size(); ++s) {
+      if (lengths[s] != 0) sorted[at[lengths[s]]++] = static_cast<std::uint16_t>(s);
+    }
+    auto entry = [&](int symbol, int length) {
+      Entry e = meaning(symbol);
+      e.bits = static_cast<std::uint8_t>(length);
+      return e;
+    };
+
+    // The main table grows a bit at a time: each step repeats what the shorter codes filled and
+    // adds the codes of the new length. What no code reaches stays kNoCode.
+    entries_[0] = kNoCode;
+    std::uint32_t code = 0;
+    int next = 0;
+    for (int length = 1; length <= MainBits; ++length, code <<= 1) {
+      std::copy_n(entries_.begin(), 1 << (length - 1), entries_.begin() + (1 << (length - 1)));
+      for (int n = 0; n < count[length]; ++n, ++next) {
+        entries_[ReverseBits(code++, length)] = entry(sorted[next], length);
+      }
+    }
+
+    // Longer codes: the main entry of their first MainBits bits links to a second table as deep
+    // as the longest of them (the last, in canonical order).
+    const int firstLong = next;
+    std::array<std::uint16_t, kLiteralLengthSymbols> reversed;  // of the longer codes
+    std::array<std::uint16_t, kLiteralLengthSymbols> linked;    // main entries that link
+    int links = 0;
+    for (int length = MainBits + 1; length <= kMaxCodeBits; ++length, code <<= 1) {
+      for (int n = 0; n < count[length]; ++n, ++next) {
+        reversed[next] = static_cast<std::uint16_t>(ReverseBits(code++, length));
+        const int main = reversed[next] & (kMainSize - 1);
+        if (entries_[main].op != kLink) {
+          linked[links++] = static_cast<std::uint16_t>(main);
+          entries_[main].op = kLink;
+        }
+        entries_[main].bits = static_cast<std::uint8_t>(length - MainBits);
+      }
+    }
+    int size = kMainSize;
+    for (int n = 0; n < links; ++n) {
+      Entry& link = entries_[linked[n]];
+      link.value = static_cast<std::uint16_t>(size);
+      size += 1 << link.bits;
+      if (size > Capacity) return false;
+    }
+    for (int n = firstLong; n < next; ++n) {
+      const int length = lengths[sorted[n]];
+      const Entry link = entries_[reversed[n] & (kMainSize - 1)];
+      const Entry e = entry(sorted[n], length);
+      for (int i = reversed[n] >> MainBits; i < (1 << link.bits); i += 1 << (length - MainBits)) {
+        entries_[link.value + i] = e;
+      }
+    }
+    return true;
+  }
+
+  // The next symbol's meaning; the reader must hold at least kMaxCodeBits bits.
+  Entry Decode(BitReader& in) const {
+    Entry e = entries_[in.Peek(MainBits)];
+    if (e.op == kLink) e = entries_[e.value + in.PeekFrom(MainBits, e.bits)];
+    in.Skip(e.bits);
+    return e;
+  }
+
+ private:
+  static constexpr int kMainSize = 1 << MainBits;
+  std::array<Entry, Capacity> entries_;
+};
+
+// 288 codes, second tables of up to 2^5 entries; 30 codes, up to 2^7; the code-length code
+// has at most 7 bits and needs none.
+using LiteralLengthTable = HuffmanTable<10, (1 << 10) + kLiteralLengthSymbols * 32 / 6>;
+using DistanceTable = HuffmanTable<8, (1 << 8) + kDistanceSymbols * 128 / 8>;
+using CodeLengthTable = HuffmanTable<7, 1 << 7>;
+
+struct FixedTables {
+  LiteralLengthTable literalLength;
+  DistanceTable distance;
+};
+
+const FixedTables& Fixed() {
+  static const FixedTables tables = [] {
+    FixedTables t;
+    std::array<std::uint8_t, kLiteralLengthSymbols> lengths{};
+    std::fill(lengths.begin(), lengths.begin() + 144, 8);
+    std::fill(lengths.begin() + 144, lengths.begin() + 256, 9);
+    std::fill(lengths.begin() + 256, lengths.begin() + 280, 7);
+    std::fill(lengths.begin() + 280, lengths.end(), 8);
+    t.literalLength.Build(lengths, LiteralLengthMeaning);
+    std::array<std::uint8_t, kDistanceSymbols> distances;
+    distances.fill(5);
+    t.distance.Build(distances, DistanceMeaning);
+    return t;
+  }();
+  return tables;
+}
+
+// ---- Adler-32 -------------------------------------------------------------------------------
+
+std::uint32_t Adler32(std::span<const std::uint8_t> data) {
+  constexpr std::uint32_t kModulus = 65521;
+  constexpr std::size_t kRun = 5552;  // the longest run whose sums cannot overflow 32 bits
+  std::uint32_t a = 1;
+  std::uint32_t b = 0;
+  while (!data.empty()) {
+    const std::size_t n = std::min(kRun, data.size());
+    std::size_t i = 0;
+    // Eight bytes a step: b gains eight times a, and each byte as many times as the sums it
+    // enters. Both sums over the step are free of the chain from a to b.
+    for (; i + 8 <= n; i += 8) {
+      std::uint32_t sum = 0;
+      std::uint32_t weighted = 0;
+      for (std::uint32_t k = 0; k < 8; ++k) {
+        sum += data[i + k];
+        weighted += (8 - k) * data[i + k];
+      }
+      b += 8 * a + weighted;
+      a += sum;
+    }
+    for (; i < n; ++i) {
+      a += data[i];
+      b += a;
+    }
+    a %= kModulus;
+    b %= kModulus;
+    data = data.subspan(n);
+  }
+  return (b << 16) | a;
+}
+
+// ---- Blocks ---------------------------------------------------------------------------------
+
+class Inflater {
+ public:
+  Inflater(std::string_view deflate, std::span<std::uint8_t> out)
+      : in_(deflate), begin_(out.data()), next_(out.data()), end_(out.data() + out.size()) {}
+
+  // Every block up to the final one; true when they filled the output exactly.
+  bool Blocks() {
+    for (;;) {
+      in_.Refill();
+      const bool final = in_.Take(1) != 0;
+      bool ok = false;
+      switch (in_.Take(2)) {
+        case 0:
+          ok = StoredBlock();
+          break;
+        case 1:
+          ok = Codes(Fixed().literalLength, Fixed().distance);
+          break;
+        case 2:
+          ok = DynamicTables() && Codes(literalLength_, distance_);
+          break;
+        default:
+          return false;
+      }
+      if (!ok) return false;
+      if (final) return next_ == end_;
+    }
+  }
+
+  // The big-endian word after the last block (the zlib check value).
+  std::optional<std::uint32_t> TrailingWord() {
+    const std::uint8_t* p = in_.ToByteBoundary() ? in_.TakeBytes(4) : nullptr;
+    if (!p) return std::nullopt;
+    return (std::uint32_t{p[0]} << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+  }
+
+ private:
+  bool StoredBlock() {
+    if (!in_.ToByteBoundary()) return false;
+    const std::uint8_t* header = in_.TakeBytes(4);
+    if (!header) return false;
+    const std::size_t length = header[0] | (header[1] << 8);
+    const std::size_t complement = header[2] | (header[3] << 8);
+    if ((length ^ 0xFFFF) != complement) return false;
+    const std::uint8_t* bytes = in_.TakeBytes(length);
+    if (!bytes || length > static_cast<std::size_t>(end_ - next_)) return false;
+    std::memcpy(next_, bytes, length);
+    next_ += length;
+    return true;
+  }
+
+  // Reads a dynamic block's code lengths, themselves Huffman-coded, and builds its tables.
+  bool DynamicTables() {
+    in_.Refill();
+    const int literalCount = static_cast<int>(in_.Take(5)) + 257;
+    const int distanceCount = static_cast<int>(in_.Take(5)) + 1;
+    const int codeLengthCount = static_cast<int>(in_.Take(4)) + 4;
+    if (literalCount > 286 || distanceCount > 30) return false;
+
+    std::array<std::uint8_t, kCodeLengthSymbols> codeLengthLengths{};
+    for (int i = 0; i < codeLengthCount; ++i) {
+      in_.Refill();
+      codeLengthLengths[kCodeLengthOrder[i]] = static_cast<std::uint8_t>(in_.Take(3));
+    }
+    CodeLengthTable codeLengths;
+    if (!codeLengths.Build(codeLengthLengths, CodeLengthMeaning)) return false;
+
+    // Literal/length and distance lengths form one sequence: a repeat may run across both.
+    std::array<std::uint8_t, 286 + 30> lengths{};
+    const int total = literalCount + distanceCount;
+    for (int i = 0; i < total;) {
+      in_.Refill();
+      const Entry e = codeLengths.Decode(in_);
+      if (e.op == kInvalid) return false;
+      if (e.value < 16) {
+        lengths[i++] = static_cast<std::uint8_t>(e.value);
+        continue;
+      }
+      std::uint8_t value = 0;
+      int repeat;
+      if (e.value == 16) {
+        if (i == 0) return false;
+        value = lengths[i - 1];
+        repeat = 3 + static_cast<int>(in_.Take(2));
+      } else if (e.value == 17) {
+        repeat = 3 + static_cast<int>(in_.Take(3));
+      } else {
+        repeat = 11 + static_cast<int>(in_.Take(7));
+      }
+      if (repeat > total - i) return false;
+      std::fill_n(lengths.begin() + i, repeat, value);
+      i += repeat;
+    }
+    const std::span<const std::uint8_t> all(lengths.data(), total);
+    return literalLength_.Build(all.first(literalCount), LiteralLengthMeaning) &&
+           distance_.Build(all.subspan(literalCount), DistanceMeaning);
+  }
+
+  // A block's symbols up to its end. The reader and the output position are worked on as local
+  // copies: the compiler keeps those in registers, which it cannot do for members that the
+  // output bytes might alias.
+  template <class Literals, class Distances>
+  bool Codes(const Literals& literalLength, const Distances& distance) {
+    BitReader in = in_;
+    std::uint8_t* out = next_;
+    const bool ended = Symbols(literalLength, distance, in, out);
+    in_ = in;
+    next_ = out;
+    return ended;
+  }
+
+  template <class Literals, class Distances>
+  bool Symbols(const Literals& literalLength, const Distances& distance, BitReader& in,
+               std::uint8_t*& out) const {
+    for (;;) {
+      in.Refill();
+      Entry e = literalLength.Decode(in);
+      if (e.op == kLiteral) {
+        if (out == end_) return false;
+        *out++ = static_cast<std::uint8_t>(e.value);
+        // At least 41 bits are left, room for a second code: literals come in runs.
+        e = literalLength.Decode(in);
+        if (e.op == kLiteral) {
+          if (out == end_) return false;
+          *out++ = static_cast<std::uint8_t>(e.value);
+          continue;
+        }
+        in.Refill();
+      }
+      if (e.op == kEndOfBlock) return true;
+      if (e.op == kInvalid) return false;
+      const std::size_t length = e.value + in.Take(e.op);
+      const Entry d = distance.Decode(in);
+      if (d.op == kInvalid) return false;
+      const std::size_t back = d.value + in.Take(d.op);
+      if (back > static_cast<std::size_t>(out - begin_) ||
+          length > static_cast<std::size_t>(end_ - out)) {
+        return false;
+      }
+      out = Copy(out, length, back);
+    }
+  }
+
+  // Repeats `length` bytes from `back` bytes behind `to`, the two ranges overlapping when back <
+  // length; gives the end of the copy.
+  std::uint8_t* Copy(std::uint8_t* to, std::size_t length, std::size_t back) const {
+    const std::uint8_t* from = to - back;
+    std::uint8_t* const stop = to + length;
+    if (back >= 8 && end_ - stop >= 8) {
+      // Eight bytes at a time; the last word may write up to seven bytes past the copy, which
+      // later output overwrites.
+      do {
+        std::memcpy(to, from, 8);
+        to += 8;
+        from += 8;
+      } while (to < stop);
+    } else if (back == 1) {
+      std::memset(to, *from, length);
+    } else {
+      while (to < stop) *to++ = *from++;
+    }
+    return stop;
+  }
+
+  BitReader in_;
+  std::uint8_t* const begin_;
+  std::uint8_t* next_;
+  std::uint8_t* const end_;
+  LiteralLengthTable literalLength_;
+  DistanceTable distance_;
+};
+
+}  // namespace
+
+bool InflateZlib(std::string_view stream, std::span<std::uint8_t> out) {
+  // Header: deflate with a window of at most 32 KiB, a valid check, no preset dictionary.
+  if (stream.size() < 2) return false;
+  const auto method = static_cast<unsigned char>(stream[0]);
+  const auto flags = static_cast<unsigned char>(stream[1]);
+  if ((method & 0x0F) != 8 || (method >> 4) > 7 || (method * 256 + flags) % 31 != 0 ||
+      (flags & 0x20) != 0) {
+    return false;
+  }
+  Inflater inflater(stream.substr(2), out);
+  if (!inflater.Blocks()) return false;
+  const auto check = inflater.TrailingWord();
+  return check && *check == Adler32(out);
+}
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+// Our own reader of zlib streams (deflate data in a zlib wrapper), for the PNG decoder. The
+// caller knows how many bytes the stream must give and passes a buffer of exactly that size, so
+// the inflated size is bounded by what the picture needs: a stream that would write more is
+// refused at the first byte too many, and no buffer ever grows.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace platform {
+
+// True when `stream` is a well-formed zlib stream (no preset dictionary) whose data fill `out`
+// exactly and whose Adler-32 check value matches. Bytes after the check value are ignored.
+// Truncated or malformed input, output too long or too short: false, and `out` holds garbage.
+bool InflateZlib(std::string_view stream, std::span<std::uint8_t> out);
+
+}  // namespace platform

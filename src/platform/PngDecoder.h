@@ -1,0 +1,22 @@
+#pragma once
+// Our own PNG reader, the same in both builds. Under Wine, GDI+ spends about a millisecond on
+// every PNG however small, and the program reads dozens of them at each start.
+//
+// It reads every colour type at every bit depth, palettes, colour-key and palette transparency
+// (tRNS), Adam7 interlacing and all five filters; other ancillary chunks are passed over.
+// Sixteen-bit samples are rounded to the nearest eight-bit value (v · 255 / 65535), as libpng's
+// scaling does. A pixel made transparent by a colour key keeps its colour, with alpha 0. Palette
+// indices past the palette read as opaque black.
+//
+// Any bytes may be passed: what is not a whole, valid PNG gives nothing, and the picture's size
+// is checked against PictureSizeAllowed before anything is allocated.
+#include <optional>
+#include <string_view>
+
+#include "ui/Bitmap.h"
+
+namespace platform {
+
+std::optional<ui::Bitmap> DecodePng(std::string_view bytes);
+
+}  // namespace platform
