@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/PictureFormats.h"
+#include "platform/PngDecoder.h"
 #include "platform/win32/ComScope.h"
 
 namespace platform::win32 {
@@ -134,12 +135,13 @@ std::optional<ui::Bitmap> GdiPlusCodecs::DecodeWithGdiPlus(std::string_view byte
 std::optional<ui::Bitmap> GdiPlusCodecs::Decode(std::string_view bytes) {
   switch (DetectPictureFormat(bytes)) {
     case PictureFormat::Png:
+      return DecodePng(bytes);
     case PictureFormat::Jpeg:
       return DecodeWithGdiPlus(bytes);
     case PictureFormat::Bmp:
       return DecodeBmp(bytes);
     case PictureFormat::Ico:
-      return DecodeIco(bytes, [this](std::string_view png) { return DecodeWithGdiPlus(png); });
+      return DecodeIco(bytes, DecodePng);
     case PictureFormat::Unknown:
       break;
   }

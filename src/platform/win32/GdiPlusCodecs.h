@@ -1,7 +1,8 @@
 #pragma once
-// Picture codecs of the Windows program: GDI+ reads and writes PNG and JPEG; BMP and icon
-// files go through our own readers (icons hand their PNG pictures back to GDI+), so they look
-// the same as in the native build, with the largest picture of an icon and its alpha kept.
+// Picture codecs of the Windows program: GDI+ reads JPEG and writes PNG and JPEG. PNG, BMP and
+// icon files go through our own readers, so they look the same as in the native build, with the
+// largest picture of an icon and its alpha kept; for PNG ours is also far quicker (GDI+ spends
+// about a millisecond on each under Wine, however small).
 #include "platform/PictureCodecs.h"
 #include "platform/win32/GdiPlusSession.h"
 
