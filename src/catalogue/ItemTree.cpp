@@ -5,7 +5,7 @@
 namespace catalogue {
 
 ItemTree::ItemTree() {
-  slots_.emplace_back();
+  slots_.Grow();
   rootSerial_ = nextSerial_++;
   slots_[0].serial = rootSerial_;
 }
@@ -32,7 +32,7 @@ Node ItemTree::AddChild(Node parent) {
     ResetSlot(slot);
   } else {
     slot = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
+    slots_.Grow();
   }
   slots_[slot].serial = nextSerial_++;
   LinkBefore(slot, parent.slot_, kNoSlot);
@@ -100,7 +100,7 @@ void ItemTree::Clear() {
   // Every slot but the root's is free; the lowest comes back first, so a reload of the same
   // file puts each node where it was, into buffers of the right size.
   freeSlots_.clear();
-  for (auto slot = static_cast<std::uint32_t>(slots_.size() - 1); slot > 0; --slot) {
+  for (std::uint32_t slot = slots_.size() - 1; slot > 0; --slot) {
     slots_[slot].serial = 0;
     freeSlots_.push_back(slot);
   }
@@ -218,13 +218,14 @@ void ItemTree::SetExpanded(Node node, bool expanded) {
 }
 
 void ItemTree::FullExpand() {
-  for (Slot& s : slots_) {
+  for (std::uint32_t slot = 0; slot < slots_.size(); ++slot) {
+    Slot& s = slots_[slot];
     if (s.serial != 0) s.expanded = s.childCount > 0;
   }
 }
 
 void ItemTree::FullCollapse() {
-  for (Slot& s : slots_) s.expanded = false;
+  for (std::uint32_t slot = 0; slot < slots_.size(); ++slot) slots_[slot].expanded = false;
 }
 
 Node FindNodeByCaption(const ItemTree& tree, Node start, std::string_view caption) {

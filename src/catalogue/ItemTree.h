@@ -11,7 +11,7 @@
 // the nodes added next: reloading a catalogue of the same size allocates next to nothing.
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -109,6 +109,28 @@ class ItemTree {
     TItemData data;
   };
 
+  // Slots in blocks that never move, so records stay in place while the tree grows. A deque
+  // would too, but holds only two slots of this size per allocation; blocks of 64 keep a large
+  // tree dense in memory and quicker to walk.
+  class SlotStore {
+   public:
+    Slot& operator[](std::uint32_t slot) { return blocks_[slot / kBlockSlots][slot % kBlockSlots]; }
+    const Slot& operator[](std::uint32_t slot) const {
+      return blocks_[slot / kBlockSlots][slot % kBlockSlots];
+    }
+    std::uint32_t size() const { return size_; }
+    // Adds an empty slot at the end.
+    void Grow() {
+      if (size_ % kBlockSlots == 0) blocks_.push_back(std::make_unique<Slot[]>(kBlockSlots));
+      ++size_;
+    }
+
+   private:
+    static constexpr std::uint32_t kBlockSlots = 64;
+    std::vector<std::unique_ptr<Slot[]>> blocks_;
+    std::uint32_t size_ = 0;
+  };
+
   const Slot* Resolve(Node node) const;
   Node HandleOf(std::uint32_t slot) const;
   void Unlink(std::uint32_t slot);
@@ -116,8 +138,7 @@ class ItemTree {
   void ResetSlot(std::uint32_t slot);  // empty and unlinked for reuse, its text buffers kept
   void FreeSlot(std::uint32_t slot);   // stale and free; reset when reused
 
-  // A deque keeps records in place while the tree grows, so data pointers stay valid.
-  std::deque<Slot> slots_;
+  SlotStore slots_;
   std::vector<std::uint32_t> freeSlots_;
   std::uint64_t nextSerial_ = 1;
   std::uint64_t rootSerial_ = 0;
