@@ -297,6 +297,8 @@ bool TfrmMain::ReadSettings() {
 }
 
 bool TfrmMain::LoadWallpaper() {
+  // The worker may still be decoding the wallpaper: the window is made meanwhile.
+  HandleNeeded();
   const std::string& wallpaper = Global().Config->Cache().Wallpaper;
   if (!wallpaper.empty() && Sys().files->FileExists(wallpaper)) {
     ResourceLibrary.reset();

@@ -76,6 +76,9 @@ class Form : public Container {
 
   // --- Host side ---
   WindowPeer& Peer() { return *peer_; }
+  // Makes the native window now rather than when it is first shown, while the program would
+  // otherwise wait for something else.
+  void HandleNeeded() { peer_->NativeHandle(); }
   void InvalidateRect(const Rect& area);
   // Paints the area into `buffer` (form-sized, form coordinates).
   void Render(Bitmap& buffer, const Rect& area);
