@@ -11,34 +11,35 @@ namespace platform {
 namespace {
 
 // ---- Bits in --------------------------------------------------------------------------------
-// Deflate packs its bits from the least significant end of each byte. The reader keeps up to 64
-// of them. Past the end of the input it feeds zero bits and counts them, so that the decoding
-// loop needs no end checks of its own: a stream that used any of them was cut short. That is
-// found when the reader next moves to a byte boundary, as it does at every stored block and for
-// the check value after the last block. (A cut stream cannot run on for ever before that: every
+// Deflate packs its bits from the least significant end of each byte. The reader keeps them in a
+// 32-bit word, refilled to at least 24 bits: a code with its extra bits, or a distance code. (A
+// 64-bit word would need fewer refills, but every shift of it takes several instructions in the
+// 32-bit Windows program; natively the two differ by a few per cent.)
+//
+// Past the end of the input the reader feeds zero bits and counts them, so that the decoding loop
+// needs no end checks of its own: a stream that used any of them was cut short. That is found
+// when the reader next moves to a byte boundary, as it does at every stored block and for the
+// check value after the last block. (A cut stream cannot run on for ever before that: every
 // symbol either ends a block or writes output, and output is bounded.)
 class BitReader {
  public:
   explicit BitReader(std::string_view bytes)
       : next_(reinterpret_cast<const std::uint8_t*>(bytes.data())), end_(next_ + bytes.size()) {}
 
-  // Tops the buffer up to at least 56 bits: enough for a length and a distance with their
-  // extra bits (15 + 5 + 15 + 13).
+  // Tops the word up to at least 24 bits.
   void Refill() {
-    if (end_ - next_ >= 8) {
-      // Eight bytes at once; those that do not fit whole are read again next time.
-      bits_ |= LoadLe64(next_) << count_;
-      next_ += (63 - count_) >> 3;
-      count_ |= 56;
+    if (end_ - next_ >= 4) {
+      // Four bytes at once; those that do not fit whole are read again next time.
+      bits_ |= LoadLe32(next_) << count_;
+      next_ += (31 - count_) >> 3;
+      count_ |= 24;
     } else {
       RefillNearTheEnd();
     }
   }
 
-  std::uint32_t Peek(int n) const { return static_cast<std::uint32_t>(bits_) & Mask(n); }
-  std::uint32_t PeekFrom(int from, int n) const {
-    return static_cast<std::uint32_t>(bits_ >> from) & Mask(n);
-  }
+  std::uint32_t Peek(int n) const { return bits_ & Mask(n); }
+  std::uint32_t PeekFrom(int from, int n) const { return (bits_ >> from) & Mask(n); }
   void Skip(int n) {
     bits_ >>= n;
     count_ -= n;
@@ -71,8 +72,8 @@ class BitReader {
 
  private:
   void RefillNearTheEnd() {
-    while (count_ <= 56) {
-      std::uint64_t byte = 0;
+    while (count_ <= 24) {
+      std::uint32_t byte = 0;
       if (next_ < end_) {
         byte = *next_++;
       } else {
@@ -84,19 +85,19 @@ class BitReader {
   }
 
   static std::uint32_t Mask(int n) { return (std::uint32_t{1} << n) - 1; }
-  static std::uint64_t LoadLe64(const std::uint8_t* p) {
+  static std::uint32_t LoadLe32(const std::uint8_t* p) {
     static_assert(std::endian::native == std::endian::little);  // both our targets
-    std::uint64_t v;
+    std::uint32_t v;
     std::memcpy(&v, p, sizeof v);
     return v;
   }
 
   const std::uint8_t* next_;
   const std::uint8_t* end_;
-  std::uint64_t bits_ = 0;
+  std::uint32_t bits_ = 0;
   int count_ = 0;  // bits held in bits_
-  std::int64_t padding_ =
-      0;  // of which zero bits fed past the end (wide: a cut stream may run long)
+  // Of which zero bits fed past the end; wide, as a cut stream may run on for long.
+  std::int64_t padding_ = 0;
 };
 
 // ---- Huffman tables -------------------------------------------------------------------------
@@ -450,24 +451,19 @@ class Inflater {
                std::uint8_t*& out) const {
     for (;;) {
       in.Refill();
-      Entry e = literalLength.Decode(in);
+      const Entry e = literalLength.Decode(in);
       if (e.op == kLiteral) {
         if (out == end_) return false;
         *out++ = static_cast<std::uint8_t>(e.value);
-        // At least 41 bits are left, room for a second code: literals come in runs.
-        e = literalLength.Decode(in);
-        if (e.op == kLiteral) {
-          if (out == end_) return false;
-          *out++ = static_cast<std::uint8_t>(e.value);
-          continue;
-        }
-        in.Refill();
+        continue;
       }
       if (e.op == kEndOfBlock) return true;
       if (e.op == kInvalid) return false;
       const std::size_t length = e.value + in.Take(e.op);
+      in.Refill();
       const Entry d = distance.Decode(in);
       if (d.op == kInvalid) return false;
+      in.Refill();
       const std::size_t back = d.value + in.Take(d.op);
       if (back > static_cast<std::size_t>(out - begin_) ||
           length > static_cast<std::size_t>(end_ - out)) {
