@@ -1,7 +1,17 @@
 // Scaling pictures: the wallpaper made to fit the screen at every start, and a small picture
-// stretched over a tall strip, as the sidebar's background is.
+// stretched over a tall strip, as the sidebar's background is. Reading PNG with our decoder:
+// every embedded PNG, as each start does, and a large icon.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "EmbeddedPictures.h"
+#include "platform/PictureFormats.h"
+#include "platform/PngDecoder.h"
+#include "platform/headless/PngJpegCodecs.h"
 #include "ui/Bitmap.h"
 
 namespace {
@@ -25,5 +35,41 @@ void BM_StretchTranslucentStrip(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ui::Resample(piece, 112, 559));
 }
 BENCHMARK(BM_StretchTranslucentStrip)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeEmbeddedPngPictures(benchmark::State& state) {
+  std::vector<std::string_view> pictures;
+  for (std::string_view name : EmbeddedPictureNames()) {
+    const std::string_view bytes = *EmbeddedPicture(name);
+    if (platform::DetectPictureFormat(bytes) == platform::PictureFormat::Png) {
+      pictures.push_back(bytes);
+    }
+  }
+  for (auto _ : state) {
+    for (std::string_view bytes : pictures) {
+      benchmark::DoNotOptimize(platform::DecodePng(bytes));
+    }
+  }
+  state.counters["pictures"] = static_cast<double>(pictures.size());
+}
+BENCHMARK(BM_DecodeEmbeddedPngPictures)->Unit(benchmark::kMicrosecond);
+
+// An icon-like 256 × 256 RGBA picture: smooth colour with a little noise, a round opaque middle
+// fading out to transparent corners. libpng writes it with its usual filters and compression.
+void BM_DecodePng256Rgba(benchmark::State& state) {
+  std::mt19937 random(1);
+  ui::Bitmap icon(256, 256);
+  for (int y = 0; y < 256; ++y) {
+    for (int x = 0; x < 256; ++x) {
+      const int d2 = (x - 128) * (x - 128) + (y - 128) * (y - 128);
+      const int alpha = d2 < 100 * 100 ? 255 : std::max(0, 255 - (d2 - 100 * 100) / 40);
+      const int noise = static_cast<int>(random() % 7);
+      icon.At(x, y) = ui::MakeArgb(alpha, x + noise, y + noise, (x + y) / 2 + noise);
+    }
+  }
+  const std::string png = *platform::headless::PngJpegCodecs().EncodePng(icon);
+  for (auto _ : state) benchmark::DoNotOptimize(platform::DecodePng(png));
+  state.counters["file bytes"] = static_cast<double>(png.size());
+}
+BENCHMARK(BM_DecodePng256Rgba)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
