@@ -298,17 +298,22 @@ std::optional<Png> ReadChunks(std::string_view bytes) {
 
 // ---- Filters --------------------------------------------------------------------------------
 
-std::uint8_t Paeth(int a, int b, int c) {
-  const int pa = std::abs(b - c);
-  const int pb = std::abs(a - c);
-  const int pc = std::abs(a + b - 2 * c);
-  if (pa <= pb && pa <= pc) return static_cast<std::uint8_t>(a);
-  return static_cast<std::uint8_t>(pb <= pc ? b : c);
+// The predictor among the byte to the left (a), above (b) and above left (c) nearest to
+// a + b - c; ties go to a, then b. Written so that the compilers choose without branches: with a
+// branch per byte, which real pictures mispredict, the Windows build took three times as long.
+int Paeth(int a, int b, int c) {
+  const int towardsB = b - c;
+  const int towardsA = a - c;
+  const int pa = std::abs(towardsB);
+  const int pb = std::abs(towardsA);
+  const int pc = std::abs(towardsB + towardsA);
+  const int bOrC = pb <= pc ? b : c;
+  return pa <= pb && pa <= pc ? a : bOrC;
 }
 
 // Undoes one row's filter in place. `above` is the pass's previous row, already reconstructed
 // (zeros for its first row). Unit, the bytes of a pixel, is a constant so that each loop
-// compiles for its own width and keeps the pixel to the left in registers.
+// compiles for its own width, with the pixel to the left held in registers.
 template <std::size_t Unit>
 void Unfilter(int filter, std::uint8_t* row, const std::uint8_t* above, std::size_t size) {
   if (filter == 2) {  // up
@@ -318,29 +323,31 @@ void Unfilter(int filter, std::uint8_t* row, const std::uint8_t* above, std::siz
   if (filter == 0) return;
   // The first pixel has zeros to its left: sub leaves it, average adds half the byte above,
   // Paeth picks the byte above.
-  std::uint8_t left[Unit];
+  int left[Unit];
   for (std::size_t k = 0; k < Unit; ++k) {
     if (filter == 3) row[k] += above[k] >> 1;
     if (filter == 4) row[k] += above[k];
     left[k] = row[k];
   }
+  auto put = [&](std::size_t at, std::size_t k, int prediction) {
+    left[k] = (row[at] + prediction) & 0xFF;
+    row[at] = static_cast<std::uint8_t>(left[k]);
+  };
   switch (filter) {
     case 1:  // sub
       for (std::size_t i = Unit; i < size; i += Unit) {
-        for (std::size_t k = 0; k < Unit; ++k) left[k] = row[i + k] += left[k];
+        for (std::size_t k = 0; k < Unit; ++k) put(i + k, k, left[k]);
       }
       break;
     case 3:  // average
       for (std::size_t i = Unit; i < size; i += Unit) {
-        for (std::size_t k = 0; k < Unit; ++k) {
-          left[k] = row[i + k] += (left[k] + above[i + k]) >> 1;
-        }
+        for (std::size_t k = 0; k < Unit; ++k) put(i + k, k, (left[k] + above[i + k]) >> 1);
       }
       break;
     default:  // Paeth
       for (std::size_t i = Unit; i < size; i += Unit) {
         for (std::size_t k = 0; k < Unit; ++k) {
-          left[k] = row[i + k] += Paeth(left[k], above[i + k], above[i + k - Unit]);
+          put(i + k, k, Paeth(left[k], above[i + k], above[i + k - Unit]));
         }
       }
   }
