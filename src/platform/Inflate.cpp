@@ -335,10 +335,41 @@ std::uint32_t Adler32(std::span<const std::uint8_t> data) {
 
 // ---- Blocks ---------------------------------------------------------------------------------
 
+// Where the inflated bytes go: a buffer the stream must fill exactly.
+struct Output {
+  std::uint8_t* begin;
+  std::uint8_t* next;
+  std::uint8_t* end;
+
+  std::size_t Written() const { return static_cast<std::size_t>(next - begin); }
+  std::size_t Room() const { return static_cast<std::size_t>(end - next); }
+
+  // Repeats `length` bytes from `back` bytes behind, the two ranges overlapping when back <
+  // length. The caller has checked both against Written and Room.
+  void Repeat(std::size_t length, std::size_t back) {
+    std::uint8_t* to = next;
+    const std::uint8_t* from = next - back;
+    next += length;
+    if (back >= 8 && Room() >= 8) {
+      // Eight bytes at a time; the last word may write up to seven bytes past the copy, which
+      // later output overwrites.
+      do {
+        std::memcpy(to, from, 8);
+        to += 8;
+        from += 8;
+      } while (to < next);
+    } else if (back == 1) {
+      std::memset(to, *from, length);
+    } else {
+      while (to < next) *to++ = *from++;
+    }
+  }
+};
+
 class Inflater {
  public:
   Inflater(std::string_view deflate, std::span<std::uint8_t> out)
-      : in_(deflate), begin_(out.data()), next_(out.data()), end_(out.data() + out.size()) {}
+      : in_(deflate), out_{out.data(), out.data(), out.data() + out.size()} {}
 
   // Every block up to the final one; true when they filled the output exactly.
   bool Blocks() {
@@ -360,7 +391,7 @@ class Inflater {
           return false;
       }
       if (!ok) return false;
-      if (final) return next_ == end_;
+      if (final) return out_.Room() == 0;
     }
   }
 
@@ -380,9 +411,9 @@ class Inflater {
     const std::size_t complement = header[2] | (header[3] << 8);
     if ((length ^ 0xFFFF) != complement) return false;
     const std::uint8_t* bytes = in_.TakeBytes(length);
-    if (!bytes || length > static_cast<std::size_t>(end_ - next_)) return false;
-    std::memcpy(next_, bytes, length);
-    next_ += length;
+    if (!bytes || length > out_.Room()) return false;
+    std::memcpy(out_.next, bytes, length);
+    out_.next += length;
     return true;
   }
 
@@ -433,28 +464,28 @@ class Inflater {
            distance_.Build(all.subspan(literalCount), DistanceMeaning);
   }
 
-  // A block's symbols up to its end. The reader and the output position are worked on as local
-  // copies: the compiler keeps those in registers, which it cannot do for members that the
-  // output bytes might alias.
+  // A block's symbols up to its end. The reader and the output are worked on as local copies:
+  // the compiler keeps those in registers, which it cannot do for members that the output bytes
+  // might alias.
   template <class Literals, class Distances>
   bool Codes(const Literals& literalLength, const Distances& distance) {
     BitReader in = in_;
-    std::uint8_t* out = next_;
+    Output out = out_;
     const bool ended = Symbols(literalLength, distance, in, out);
     in_ = in;
-    next_ = out;
+    out_ = out;
     return ended;
   }
 
   template <class Literals, class Distances>
-  bool Symbols(const Literals& literalLength, const Distances& distance, BitReader& in,
-               std::uint8_t*& out) const {
+  static bool Symbols(const Literals& literalLength, const Distances& distance, BitReader& in,
+                      Output& out) {
     for (;;) {
       in.Refill();
       const Entry e = literalLength.Decode(in);
       if (e.op == kLiteral) {
-        if (out == end_) return false;
-        *out++ = static_cast<std::uint8_t>(e.value);
+        if (out.next == out.end) return false;
+        *out.next++ = static_cast<std::uint8_t>(e.value);
         continue;
       }
       if (e.op == kEndOfBlock) return true;
@@ -465,39 +496,13 @@ class Inflater {
       if (d.op == kInvalid) return false;
       in.Refill();
       const std::size_t back = d.value + in.Take(d.op);
-      if (back > static_cast<std::size_t>(out - begin_) ||
-          length > static_cast<std::size_t>(end_ - out)) {
-        return false;
-      }
-      out = Copy(out, length, back);
+      if (back > out.Written() || length > out.Room()) return false;
+      out.Repeat(length, back);
     }
-  }
-
-  // Repeats `length` bytes from `back` bytes behind `to`, the two ranges overlapping when back <
-  // length; gives the end of the copy.
-  std::uint8_t* Copy(std::uint8_t* to, std::size_t length, std::size_t back) const {
-    const std::uint8_t* from = to - back;
-    std::uint8_t* const stop = to + length;
-    if (back >= 8 && end_ - stop >= 8) {
-      // Eight bytes at a time; the last word may write up to seven bytes past the copy, which
-      // later output overwrites.
-      do {
-        std::memcpy(to, from, 8);
-        to += 8;
-        from += 8;
-      } while (to < stop);
-    } else if (back == 1) {
-      std::memset(to, *from, length);
-    } else {
-      while (to < stop) *to++ = *from++;
-    }
-    return stop;
   }
 
   BitReader in_;
-  std::uint8_t* const begin_;
-  std::uint8_t* next_;
-  std::uint8_t* const end_;
+  Output out_;
   LiteralLengthTable literalLength_;
   DistanceTable distance_;
 };
