@@ -412,8 +412,7 @@ class Inflater {
     if ((length ^ 0xFFFF) != complement) return false;
     const std::uint8_t* bytes = in_.TakeBytes(length);
     if (!bytes || length > out_.Room()) return false;
-    std::memcpy(out_.next, bytes, length);
-    out_.next += length;
+    out_.next = std::copy_n(bytes, length, out_.next);  // unlike memcpy, fine with no buffer
     return true;
   }
 

@@ -246,6 +246,15 @@ TEST(Inflate, StoredBlocksAnywhereAfterUnalignedBits) {
   EXPECT_EQ(Inflate(Zlib(w.Bytes(), expected), expected.size()), expected);
 }
 
+// Nothing to write, into a buffer that has no address at all (found by fuzzing).
+TEST(Inflate, EmptyBlocksIntoAnEmptyBuffer) {
+  BitWriter w;
+  StoredBlock(w, false, "");
+  BlockHeader(w, true, 1);
+  FixedSymbol(w, 256);
+  EXPECT_TRUE(InflateZlib(Zlib(w.Bytes(), ""), {}));
+}
+
 TEST(Inflate, LongestCopyFromFarthestBackAcrossBlocks) {
   const std::string window = RandomBytes(32768, 6);
   BitWriter w;
