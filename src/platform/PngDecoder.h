@@ -1,6 +1,7 @@
 #pragma once
-// Our own PNG reader, the same in both builds. Under Wine, GDI+ spends about a millisecond on
-// every PNG however small, and the program reads dozens of them at each start.
+// Our own PNG reader, the same in both builds. The program reads dozens of PNG pictures at each
+// start: under Wine, GDI+ takes about 0.3 ms for each however small (3 ms for the first, as it
+// sets itself up), this reader about 10 us.
 //
 // It reads every colour type at every bit depth, palettes, colour-key and palette transparency
 // (tRNS), Adam7 interlacing and all five filters; other ancillary chunks are passed over.
