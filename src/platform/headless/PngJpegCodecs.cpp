@@ -11,6 +11,7 @@
 #include <bit>
 #include <new>
 
+#include "platform/JpegDecoder.h"
 #include "platform/PictureFormats.h"
 #include "platform/PngDecoder.h"
 
@@ -142,7 +143,7 @@ bool EncodeJpegInto(const ui::Bitmap& picture, int quality, unsigned char** out,
 
 }  // namespace
 
-std::optional<ui::Bitmap> PngJpegCodecs::DecodeJpeg(std::string_view bytes) {
+std::optional<ui::Bitmap> PngJpegCodecs::DecodeJpegWithLibjpeg(std::string_view bytes) {
   ui::Bitmap picture;
   if (!DecodeJpegInto(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), picture)) {
     return std::nullopt;
@@ -155,7 +156,7 @@ std::optional<ui::Bitmap> PngJpegCodecs::Decode(std::string_view bytes) {
     case PictureFormat::Png:
       return DecodePng(bytes);
     case PictureFormat::Jpeg:
-      return DecodeJpeg(bytes);
+      return DecodeJpegOr(bytes, DecodeJpegWithLibjpeg);
     case PictureFormat::Bmp:
       return DecodeBmp(bytes);
     case PictureFormat::Ico:

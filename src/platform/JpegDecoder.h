@@ -1,0 +1,45 @@
+#pragma once
+// Our own JPEG reader, the same in both builds. Under Wine, GDI+ spends about 17 ms setting
+// itself up on first use and 18 ms more decoding the 1920 × 1080 wallpaper.
+//
+// It reads sequential (baseline and extended) and progressive Huffman-coded files with 8-bit
+// samples: grey, YCbCr (and RGB where an Adobe marker, or failing any marker the component
+// names, say so), with any sampling factors from 1 to 4 and restart intervals. The rest of the
+// format (four components, 12-bit samples, arithmetic coding, lossless and hierarchical files,
+// a height given only after the first scan) is left to the platform's decoder, which the
+// codecs still ask for those kinds only.
+//
+// Any bytes may be passed. The picture's size is checked against PictureSizeAllowed before
+// anything is allocated, and against the file's length: every block needs at least one bit.
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "ui/Bitmap.h"
+
+namespace platform {
+
+enum class JpegOutcome {
+  Decoded,
+  NotOurKind,  // a kind of JPEG this reader leaves to another decoder
+  Broken,      // damaged, truncated or hostile: no decoder should be asked again
+};
+
+struct JpegDecoding {
+  JpegOutcome outcome = JpegOutcome::Broken;
+  ui::Bitmap picture;  // when Decoded
+};
+
+// A file cut short, or damaged, is Broken rather than shown half grey as libjpeg would: a
+// wallpaper missing its lower part is worse than the program's own background, and GDI+ under
+// Wine refuses such files too. Only a missing end marker is forgiven, where the scans before it
+// are whole and make the whole picture (a sequential file; a progressive one could have had more
+// scans to come).
+JpegDecoding DecodeJpeg(std::string_view bytes);
+
+using JpegFallback = std::function<std::optional<ui::Bitmap>(std::string_view bytes)>;
+
+// Our reader, and `fallback` only for the kinds it leaves to another decoder.
+std::optional<ui::Bitmap> DecodeJpegOr(std::string_view bytes, const JpegFallback& fallback);
+
+}  // namespace platform
