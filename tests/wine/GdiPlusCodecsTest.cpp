@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "LibjpegPictures.h"
 #include "LibpngPictures.h"
 #include "PictureBytes.h"
 #include "platform/PictureFormats.h"
@@ -80,6 +81,15 @@ TEST(GdiPlusCodecs, ReadsPngFilesOfOtherWriters) {
   const auto grey = codecs.Decode(Bytes(winetest::kGreyAlpha16InterlacedPng));
   ASSERT_TRUE(grey.has_value());
   ExpectSamePicture(*grey, 3, 3, {0xFF000000, 0, 0, 0, 0, 0, 0, 0, 0}, 1);
+}
+
+// Our own reader reads the JPEG files of the program; the kinds it leaves to the platform still
+// open, through GDI+.
+TEST(GdiPlusCodecs, ReadsJpegOfKindsLeftToGdiPlus) {
+  GdiPlusCodecs codecs;
+  const auto picture = codecs.Decode(Bytes(winetest::kArithmeticJpeg));
+  ASSERT_TRUE(picture.has_value());
+  ExpectSamePicture(*picture, 16, 16, std::vector<ui::Argb>(256, MakeArgb(255, 200, 40, 40)), 3);
 }
 
 TEST(GdiPlusCodecs, ReadsBmpAndIconPictures) {

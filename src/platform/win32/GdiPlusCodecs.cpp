@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/JpegDecoder.h"
 #include "platform/PictureFormats.h"
 #include "platform/PngDecoder.h"
 #include "platform/win32/ComScope.h"
@@ -137,7 +138,7 @@ std::optional<ui::Bitmap> GdiPlusCodecs::Decode(std::string_view bytes) {
     case PictureFormat::Png:
       return DecodePng(bytes);
     case PictureFormat::Jpeg:
-      return DecodeWithGdiPlus(bytes);
+      return DecodeJpegOr(bytes, [this](std::string_view file) { return DecodeWithGdiPlus(file); });
     case PictureFormat::Bmp:
       return DecodeBmp(bytes);
     case PictureFormat::Ico:

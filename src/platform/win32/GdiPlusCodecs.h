@@ -1,8 +1,10 @@
 #pragma once
-// Picture codecs of the Windows program: GDI+ reads JPEG and writes PNG and JPEG. PNG, BMP and
-// icon files go through our own readers, so they look the same as in the native build, with the
-// largest picture of an icon and its alpha kept; for PNG ours is also far quicker (GDI+ spends
-// about a millisecond on each under Wine, however small).
+// Picture codecs of the Windows program: GDI+ writes PNG and JPEG. PNG, JPEG, BMP and icon files
+// go through our own readers, so they look the same as in the native build, with the largest
+// picture of an icon and its alpha kept; ours are also far quicker (GDI+ spends about a
+// millisecond on each PNG under Wine however small, and sets itself up for 17 ms before its
+// first JPEG). GDI+ still reads the kinds of JPEG our reader leaves to the platform (CMYK,
+// 12-bit, arithmetic coding, ...).
 #include "platform/PictureCodecs.h"
 #include "platform/win32/GdiPlusSession.h"
 
