@@ -1,6 +1,8 @@
 #pragma once
-// Our own JPEG reader, the same in both builds. Under Wine, GDI+ spends about 17 ms setting
-// itself up on first use and 18 ms more decoding the 1920 × 1080 wallpaper.
+// Our own JPEG reader, the same in both builds. The 1920 × 1080 wallpaper takes this reader
+// about 14 ms under Wine, first time or not (4 to 7 ms of it allocating the picture); GDI+ about
+// 50 ms the first time, as it sets itself up, and 27 ms after. Natively 8.5 ms (libjpeg-turbo,
+// with vector code: 4.7 ms), pixel for pixel the same as libjpeg's.
 //
 // It reads sequential (baseline and extended) and progressive Huffman-coded files with 8-bit
 // samples: grey, YCbCr (and RGB where an Adobe marker, or failing any marker the component

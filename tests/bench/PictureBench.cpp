@@ -73,3 +73,49 @@ void BM_DecodePng256Rgba(benchmark::State& state) {
 BENCHMARK(BM_DecodePng256Rgba)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// Reading JPEG: the 1920 × 1080 wallpaper (4:4:4, quality 90) with our reader and, in the same
+// run, with libjpeg (libjpeg-turbo, vector code included: the native fallback); and the same
+// picture written again with libjpeg's usual 4:2:0 sampling, as cameras and editors write it.
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/JpegDecoder.h"
+#include "platform/headless/PngJpegCodecs.h"
+
+namespace {
+
+std::string WallpaperJpeg() {
+  std::ifstream in(TESSARO_SOURCE_DIR "/res/imageres/RC_wallpaper_green.jpg", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void BM_DecodeWallpaperJpeg(benchmark::State& state) {
+  const std::string jpeg = WallpaperJpeg();
+  for (auto _ : state) benchmark::DoNotOptimize(platform::DecodeJpeg(jpeg));
+}
+BENCHMARK(BM_DecodeWallpaperJpeg)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeWallpaperJpegWithLibjpeg(benchmark::State& state) {
+  const std::string jpeg = WallpaperJpeg();
+  for (auto _ : state) benchmark::DoNotOptimize(platform::headless::PngJpegCodecs::DecodeJpegWithLibjpeg(jpeg));
+}
+BENCHMARK(BM_DecodeWallpaperJpegWithLibjpeg)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeWallpaperJpeg420(benchmark::State& state) {
+  platform::headless::PngJpegCodecs codecs;
+  const std::string jpeg = *codecs.EncodeJpeg(platform::DecodeJpeg(WallpaperJpeg()).picture, 90);
+  for (auto _ : state) benchmark::DoNotOptimize(platform::DecodeJpeg(jpeg));
+  state.counters["file bytes"] = static_cast<double>(jpeg.size());
+}
+BENCHMARK(BM_DecodeWallpaperJpeg420)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeWallpaperJpeg420WithLibjpeg(benchmark::State& state) {
+  platform::headless::PngJpegCodecs codecs;
+  const std::string jpeg = *codecs.EncodeJpeg(platform::DecodeJpeg(WallpaperJpeg()).picture, 90);
+  for (auto _ : state) benchmark::DoNotOptimize(platform::headless::PngJpegCodecs::DecodeJpegWithLibjpeg(jpeg));
+}
+BENCHMARK(BM_DecodeWallpaperJpeg420WithLibjpeg)->Unit(benchmark::kMillisecond);
+
+}  // namespace
