@@ -102,8 +102,13 @@ bool Encodable(const ui::Bitmap& picture) {
 
 }  // namespace
 
+bool GdiPlusCodecs::GdiPlusReady() {
+  std::call_once(sessionStarted_, [this] { session_.emplace(); });
+  return session_->Ready();
+}
+
 std::optional<ui::Bitmap> GdiPlusCodecs::DecodeWithGdiPlus(std::string_view bytes) {
-  if (!session_.Ready() || bytes.empty()) return std::nullopt;
+  if (!GdiPlusReady() || bytes.empty()) return std::nullopt;
   ComRef<IStream> stream;
   if (!MemoryStream(bytes, stream)) return std::nullopt;
   GpPicture bitmap;
@@ -150,7 +155,7 @@ std::optional<ui::Bitmap> GdiPlusCodecs::Decode(std::string_view bytes) {
 }
 
 std::optional<std::string> GdiPlusCodecs::EncodePng(const ui::Bitmap& picture) {
-  if (!session_.Ready() || !Encodable(picture)) return std::nullopt;
+  if (!GdiPlusReady() || !Encodable(picture)) return std::nullopt;
   // GDI+ only reads the pixels while saving.
   GpPicture bitmap;
   if (gp::GdipCreateBitmapFromScan0(picture.Width(), picture.Height(), picture.Width() * 4,
@@ -163,7 +168,7 @@ std::optional<std::string> GdiPlusCodecs::EncodePng(const ui::Bitmap& picture) {
 }
 
 std::optional<std::string> GdiPlusCodecs::EncodeJpeg(const ui::Bitmap& picture, int quality) {
-  if (!session_.Ready() || !Encodable(picture)) return std::nullopt;
+  if (!GdiPlusReady() || !Encodable(picture)) return std::nullopt;
   // Handed over as 24-bit colour: every JPEG encoder takes that, and alpha has no place.
   const int stride = (picture.Width() * 3 + 3) & ~3;
   std::vector<BYTE> rgb(static_cast<std::size_t>(stride) * picture.Height());

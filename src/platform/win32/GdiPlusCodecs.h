@@ -1,10 +1,13 @@
 #pragma once
 // Picture codecs of the Windows program: GDI+ writes PNG and JPEG. PNG, JPEG, BMP and icon files
 // go through our own readers, so they look the same as in the native build, with the largest
-// picture of an icon and its alpha kept; ours are also far quicker (GDI+ spends about a
-// millisecond on each PNG under Wine however small, and sets itself up for 17 ms before its
-// first JPEG). GDI+ still reads the kinds of JPEG our reader leaves to the platform (CMYK,
-// 12-bit, arithmetic coding, ...).
+// picture of an icon and its alpha kept; ours are also far quicker (under Wine GDI+ spends about
+// 0.3 ms on each PNG however small, and sets itself up for 17 ms before its first JPEG). GDI+
+// still reads the kinds of JPEG our reader leaves to the platform (CMYK, 12-bit, arithmetic
+// coding, ...). It is started the first time it is needed, which most runs never reach.
+#include <mutex>
+#include <optional>
+
 #include "platform/PictureCodecs.h"
 #include "platform/win32/GdiPlusSession.h"
 
@@ -19,8 +22,11 @@ class GdiPlusCodecs final : public PictureCodecs {
 
  private:
   std::optional<ui::Bitmap> DecodeWithGdiPlus(std::string_view bytes);
+  // Starts GDI+ on first use (from any thread); false when it cannot be started.
+  bool GdiPlusReady();
 
-  GdiPlusSession session_;
+  std::once_flag sessionStarted_;
+  std::optional<GdiPlusSession> session_;
 };
 
 }  // namespace platform::win32
