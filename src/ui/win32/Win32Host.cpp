@@ -272,6 +272,7 @@ void Win32Peer::Paint() {
   RECT client;
   GetClientRect(window_, &client);
   const int width = client.right, height = client.bottom;
+  bool paintedWhole = false;
   if (width > 0 && height > 0) {
     EnsureBackBuffer(width, height);
     const Rect dirty = Rect{ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom}
@@ -285,10 +286,11 @@ void Win32Peer::Paint() {
       }
       GdiFlush();
       BitBlt(dc, dirty.left, dirty.top, dirty.Width(), dirty.Height(), bufferDc_, dirty.left, dirty.top, SRCCOPY);
-      if (dirty == Rect{0, 0, width, height}) host_.FormPainted(form_);
+      paintedWhole = dirty == Rect{0, 0, width, height};
     }
   }
   EndPaint(window_, &ps);
+  if (paintedWhole) host_.FormPainted(form_);
 }
 
 LRESULT Win32Peer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -491,9 +493,7 @@ void Win32Host::Terminate() {
 }
 
 void Win32Host::FormPainted(Form& form) {
-  if (&form != quitAfterPaintOf_) return;
-  quitAfterPaintOf_ = nullptr;
-  Terminate();
+  if (&form == exitAfterPaintOf_) ExitProcess(0);
 }
 
 }  // namespace ui::win32

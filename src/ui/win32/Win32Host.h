@@ -31,9 +31,9 @@ class Win32Host final : public Host {
   void RunModalLoop(Form& form) override;
   void Terminate() override;
 
-  // For measuring start-up: ends the message loop once `form` has been painted completely
-  // for the first time.
-  void QuitAfterFirstPaint(Form& form) { quitAfterPaintOf_ = &form; }
+  // For measuring start-up: ends the process at once when `form` has been painted completely
+  // for the first time, so that the time measured ends with that paint and no teardown.
+  void ExitAfterFirstPaint(Form& form) { exitAfterPaintOf_ = &form; }
   void FormPainted(Form& form);
 
   HINSTANCE Instance() const { return instance_; }
@@ -55,7 +55,7 @@ class Win32Host final : public Host {
   std::map<Timer*, UINT_PTR> timerIds_;
   UINT_PTR nextTimerId_ = 1;
   bool terminated_ = false;
-  Form* quitAfterPaintOf_ = nullptr;
+  Form* exitAfterPaintOf_ = nullptr;
   std::vector<WindowPeer*> invalidPeers_;
 };
 

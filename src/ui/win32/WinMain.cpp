@@ -32,7 +32,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   views.shell->SetOwnerWindow(mainWindow);
   // For measuring start-up: end once the main window has been painted completely.
   if (GetEnvironmentVariableW(L"TESSARO_EXIT_AFTER_FIRST_PAINT", nullptr, 0) > 0) {
-    host->QuitAfterFirstPaint(program.MainWindow());
+    host->ExitAfterFirstPaint(program.MainWindow());
   }
   program.Run();
   return 0;

@@ -10,7 +10,8 @@ static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPA
     FillRect(dc, &ps.rcPaint, brush);
     DeleteObject(brush);
     EndPaint(window, &ps);
-    if (!GetEnvironmentVariableW(L"BARE_WINDOW_STAY", NULL, 0)) PostQuitMessage(0);
+    /* Ends at once, as Tessaro does when measured: the time ends with the paint. */
+    if (!GetEnvironmentVariableW(L"BARE_WINDOW_STAY", NULL, 0)) ExitProcess(0);
     return 0;
   }
   if (message == WM_CLOSE) PostQuitMessage(0);
