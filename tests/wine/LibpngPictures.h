@@ -1,6 +1,6 @@
 #pragma once
-// PNG files written by libpng (the native build's writer), to check that GDI+ reads the same pixels.
-// Made by tests/native/platform/PngTestWriter.h; the expected pixels are the native reader's.
+// PNG files written by libpng (the native build's writer), to check that the Windows program's
+// codecs read the same pixels as the native build. Made by tests/native/platform/PngTestWriter.h.
 
 namespace winetest {
 
