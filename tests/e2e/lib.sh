@@ -78,6 +78,17 @@ e2e_drag() {
   xdotool mouseup 1
 }
 
+# wait_for SECONDS COMMAND...: true as soon as the command is.
+wait_for() {
+  local limit=$1 i
+  shift
+  for i in $(seq $((limit * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # check DESCRIPTION COMMAND...: runs one check, says ok or FAILED, and counts the failures.
 failures=0
 check() {

@@ -7,15 +7,6 @@ set -uo pipefail
 source "$(dirname "$0")/../../scripts/lib/common.sh"
 source "$(dirname "$0")/lib.sh"
 
-wait_for() {  # wait_for SECONDS COMMAND...: true as soon as the command is.
-  local limit=$1 i
-  shift
-  for i in $(seq $((limit * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 ini_has() { tr -d '\r' <"$program/Tessaro.ini" | grep -qxF "$1"; }
 pixel() {  # pixel X Y: the screen's colour there now
   import -window root -crop "1x1+$1+$2" +repage -format '%[pixel:p{0,0}]' info: 2>/dev/null

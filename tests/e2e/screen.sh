@@ -7,16 +7,6 @@ set -uo pipefail
 source "$(dirname "$0")/../../scripts/lib/common.sh"
 source "$(dirname "$0")/lib.sh"
 
-# wait_for SECONDS COMMAND...: true as soon as the command is.
-wait_for() {
-  local limit=$1 i
-  shift
-  for i in $(seq $((limit * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 listing() { "$E2E_SAMPLE" list "$program/items.dat"; }
 tabs() { listing | grep -v '^ '; }
 first_tab_items() { listing | awk 'NR > 1 && /^[^ ]/ { exit } NR > 1 { sub(/^ +/, ""); print }'; }
