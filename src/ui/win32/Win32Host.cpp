@@ -133,7 +133,7 @@ void Win32Peer::EnsureWindow() {
   window_ = CreateWindowExW(0, className.c_str(), L"", WS_POPUP | WS_CLIPCHILDREN, form_.Left(), form_.Top(),
                             form_.Width(), form_.Height(), nullptr, nullptr, host_.Instance(), this);
   settingBounds_ = false;
-  ApplyStyle();
+  if (window_) ApplyStyle();
 }
 
 LRESULT CALLBACK Win32Peer::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
