@@ -37,19 +37,25 @@ e2e_program_folder() {
 }
 
 # e2e_start DIR: starts Tessaro.exe there; sets E2E_PID and E2E_WINDOW. A copy still closing
-# from before would take the start over (one copy at a time), so a start that ended at once is
-# tried again.
+# from before takes the start over (one copy at a time) and the new one ends without a window,
+# or with the old one's: a start that ended is tried again.
 e2e_start() {
-  local attempt
+  local attempt i
   for attempt in 1 2 3; do
     wine "$1/Tessaro.exe" >/dev/null 2>&1 &
     E2E_PID=$!
-    E2E_WINDOW=$(tessaro_wait_window Tessaro 60) || { echo "no Tessaro window" >&2; return 1; }
+    E2E_WINDOW=""
+    for i in $(seq 600); do
+      E2E_WINDOW=$(xdotool search --onlyvisible --name '^Tessaro$' 2>/dev/null | head -n 1)
+      [ -n "$E2E_WINDOW" ] || ! kill -0 "$E2E_PID" 2>/dev/null && break
+      sleep 0.1
+    done
     sleep 1
-    kill -0 "$E2E_PID" 2>/dev/null && return 0
+    [ -n "$E2E_WINDOW" ] && kill -0 "$E2E_PID" 2>/dev/null && return 0
+    wait "$E2E_PID" 2>/dev/null
     sleep 1
   done
-  echo "Tessaro did not stay up" >&2
+  echo "no Tessaro window that stayed up" >&2
   return 1
 }
 
