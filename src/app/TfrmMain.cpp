@@ -202,7 +202,7 @@ void TfrmMain::WireMenuActions(dialogs::MenuWindows& menus) {
 }
 
 void TfrmMain::FormCreate() {
-  // Failures that nobody handles are dropped without a word; the window still shows.
+  // Failures that nobody handles go to the log only (Guard writes them); the window still shows.
   ui::App().SetExceptionHandler([] {});
   // Each step runs only when the ones before it succeeded.
   const bool completed = PlaceOnScreen() && LoadResourcePictures() && ReadTexts() &&

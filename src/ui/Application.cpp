@@ -1,5 +1,8 @@
 #include "ui/Application.h"
 
+#include <exception>
+
+#include "platform/Log.h"
 #include "ui/Form.h"
 
 namespace ui {
@@ -21,7 +24,11 @@ void Application::ProcessMessages() { host_->ProcessMessages(); }
 void Application::Guard(const std::function<void()>& action) {
   try {
     action();
+  } catch (const std::exception& error) {
+    platform::Log::Write(std::string("exception dropped by a handler: ") + error.what());
+    if (onException_) onException_();
   } catch (...) {
+    platform::Log::Write("exception dropped by a handler: of no standard type");
     if (onException_) onException_();
   }
 }

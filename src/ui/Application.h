@@ -28,8 +28,8 @@ class Application {
   void Terminate();
   void ProcessMessages();
 
-  // Runs `action`, handing any exception to the exception handler instead of letting it
-  // escape into the host's message handling.
+  // Runs `action`; an exception it throws is written to the log and handed to the exception
+  // handler instead of escaping into the host's message handling.
   void Guard(const std::function<void()>& action);
   void SetExceptionHandler(std::function<void()> handler) { onException_ = std::move(handler); }
 

@@ -7,6 +7,7 @@
 
 #include "app/Program.h"
 #include "app/TfrmMain.h"
+#include "platform/Log.h"
 #include "platform/Unicode.h"
 #include "platform/win32/Win32Services.h"
 #include "platform/win32/Win32Shell.h"
@@ -15,6 +16,11 @@
 #include "ui/win32/Win32Host.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  // The developer's log goes to the debugger's output.
+  platform::Log::SetSink([](std::string_view line) {
+    const std::u16string text = platform::Utf8ToUtf16(std::string(line) + "\n");
+    OutputDebugStringW(reinterpret_cast<const wchar_t*>(text.c_str()));
+  });
   const wchar_t* commandLine = GetCommandLineW();
   const std::u16string wide(commandLine, commandLine + wcslen(commandLine));
 
