@@ -135,7 +135,7 @@ void TfrmMain::BuildWindowButtons() {
 }
 
 void TfrmMain::RedrawAfterPanelChange() {
-  Screen->GetIconView().DrawSlider();
+  Screen->Slider().DrawSlider(Panel->Height(), Global().Config->Cache().BigTopPanel);
   if (Global().CatalogueReady) {
     // A sidebar that fails to draw still ends with the pointed tab selected again.
     ui::App().Guard([this] { Screen->GetSidebar().DrawSidebar(); });
@@ -340,7 +340,7 @@ void TfrmMain::ShowBuiltInBackground() {
 
 bool TfrmMain::DrawPanelAndSlider() {
   Panel->DrawPanelIcons();
-  Screen->GetIconView().DrawSlider();
+  Screen->Slider().DrawSlider(Panel->Height(), Global().Config->Cache().BigTopPanel);
   return true;
 }
 

@@ -1,442 +1,441 @@
 #include "screen/IconView.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
-#include "app/Globals.h"
-#include "screen/SourcePicture.h"
-#include "screen/StretchedPiece.h"
-#include "ui/Application.h"
+#include "ui/Form.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
 
 namespace screen {
 
-IconView::IconView(ScreenContext& context, Sidebar& sidebar) : ctx_(context), sidebar_(sidebar) {
-  ui::Form& form = ctx_.form;
-  imgIconSelected = AddSourcePicture(form, "imgIconSelected");
-  imgIconSelected->SetStretch(true);
-  imgIconSelected->SetTransparent(true);
-  imgSlider = AddSourcePicture(form, "imgSlider");
-  imgSlider->SetStretch(true);
-  imgSlider->SetTransparent(true);
-  imgSlider->Show();
-  imgSliderThumb = AddSourcePicture(form, "imgSliderThumb");
-  imgSliderThumb->SetStretch(true);
-  imgSliderThumb->SetProportional(true);
-  imgSliderThumb->Show();
-  auto invisible = [&](const char* name) {
-    auto* label = form.Add<ui::Label>(name);
-    label->Hide();
-    return label;
-  };
-  lblIconCounter = invisible("lblIconCounter");
-  lblNode = invisible("lblNode");
-  Label1 = invisible("Label1");
+namespace {
+
+using Piece = IconViewPictures::Piece;
+
+ui::Size SizeOf(const ui::PictureRef& picture) {
+  return picture ? ui::Size{picture->Width(), picture->Height()} : ui::Size{};
 }
 
-int IconView::X0() const {
-  const int slot = sidebar_.HasTab(sidebar_.CurrentTab) ? sidebar_.CurrentTab : 0;
-  return (sidebar_.HasTab(slot) ? sidebar_.TabRightEdge(slot) : 0) + 70;
+}  // namespace
+
+IconView::IconView(ScaledPictures& scaled, IconViewPictures pictures, PictureSource pictureOf)
+    : ui::Control("IconView"),
+      scaled_(scaled),
+      pictures_(std::move(pictures)),
+      pictureOf_(std::move(pictureOf)),
+      piecePainters_{StretchedPicture(scaled), StretchedPicture(scaled), StretchedPicture(scaled),
+                     StretchedPicture(scaled), StretchedPicture(scaled), StretchedPicture(scaled),
+                     StretchedPicture(scaled), StretchedPicture(scaled), StretchedPicture(scaled)} {}
+
+// --- Layout ---------------------------------------------------------------------------------
+
+void IconView::Clear() {
+  groups_.clear();
+  items_.clear();
+  stacking_.clear();
+  offset_ = 0;
+  selection_.reset();
+  boldItem_ = -1;
+  pressed_ = {};
+  dragging_ = false;
 }
 
-int IconView::Y0() const { return Cache().BigTopPanel ? 56 : 40; }
+void IconView::ShowTab(const catalogue::ItemTree& tree, catalogue::Node tab, const std::string& title,
+                       const IconViewStyle& style) {
+  // The view is painted anew as a whole, the old layout's area with it: one rectangle from the
+  // leftmost frame edge to the right.
+  int left = style.x0 - 57;
+  if (!groups_.empty()) left = std::min(left, groups_.front().pieces[Piece::MiddleLeft].left);
+  InvalidateArea({left, 0, Width(), Height()});
+  Clear();
+  style_ = style;
+  // The view lies over its whole parent: frames scrolled up go on under the panel.
+  if (const ui::Container* parent = Parent()) SetBounds(0, 0, parent->Width(), parent->Height());
+  viewWidth_ = Width();
+  titleFont_ = style.itemFont;
+  titleFont_.SetSize(style.itemFont.Size() + 2);
+  titleFont_.bold = true;
 
-ScrollTrack IconView::Track() const {
-  return {imgSlider->Top(), imgSlider->Height(), imgSliderThumb->Height()};
-}
-
-std::string IconView::SelectedTabName() const {
-  const int slot = sidebar_.CurrentTab;
-  return sidebar_.HasTab(slot) ? sidebar_.TabSlots[slot].TabLabel->Caption() : lblNode->Caption();
-}
-
-void IconView::ClearView() {
-  ui::Form& form = ctx_.form;
-  // The view is painted anew as a whole: one area asked for up front keeps the window's update
-  // region a single rectangle while hundreds of controls go and come inside it.
-  int left = X0() - 57;
-  if (!GroupSlots.empty()) left = std::min(left, GroupSlots.front().MiddleLeft->Left());
-  form.InvalidateRect({left, 0, form.Width(), form.Height()});
-  for (const GroupSlot& group : GroupSlots) {
-    for (ui::Control* control : group.Controls()) form.Destroy(control);
+  const catalogue::Node first = tree.GetFirstChild(tab);
+  const catalogue::TItemData* firstData = tree.GetNodeData(first);
+  if (!first) {
+    AddGroup(style.y0, tab, title);
+  } else if (firstData && firstData->IsSubSection()) {
+    int top = style.y0;
+    for (catalogue::Node section = first; section; section = tree.GetNextSibling(section)) {
+      const catalogue::TItemData* data = tree.GetNodeData(section);
+      AddGroup(top, section, data ? data->Caption.str() : std::string("Error"));
+      AddItems(tree, section, top, /*sectioned=*/true);
+      // The next frame 8 pixels below this one's.
+      top = groups_.back().pieces[Piece::BottomLeft].top + 25;
+    }
+  } else {
+    AddGroup(style.y0, tab, title);
+    AddItems(tree, tab, style.y0, /*sectioned=*/false);
   }
-  for (const IconSlot& icon : IconSlots) {
-    if (icon.Empty()) continue;
-    form.Destroy(icon.IconImage);
-    form.Destroy(icon.IconCaption);
-  }
-  GroupSlots.clear();
-  IconSlots.clear();
-  IconHome.clear();
-  AppliedOffset = 0;
-  boldIcon_ = -1;
+  stacking_.resize(items_.size());
+  for (std::size_t i = 0; i < items_.size(); ++i) stacking_[i] = static_cast<int>(i);
 }
 
-GroupSlot IconView::MakeGroup(int number, int top, catalogue::Node node, const std::string& title) {
-  ui::Form& form = ctx_.form;
-  const ScreenPictures& p = ctx_.pictures;
-  const int x0 = X0();
-  const int W = form.Width();
-  auto piece = [&](const ui::Image& source, int left, int pieceTop, int width, int height) -> ui::Image* {
-    auto* image = AddHidden<StretchedPiece>(form, ctx_.scaled);
-    image->SetPicture(source.Picture());
-    image->SetBounds(left, pieceTop, width, height);
-    return image;
-  };
-
-  GroupSlot group;
-  group.Node = node;
-  group.TopLeft = piece(*p.imgIconview_Top_Left, x0 - 56, top, p.imgIconview_Top_Left->Width(),
-                        p.imgIconview_Top_Left->Height());
-  const int topMiddleLeft = group.TopLeft->Left() + group.TopLeft->Width();
-  group.TopMiddle = piece(*p.imgIconview_Top_Middle, topMiddleLeft, top, W - topMiddleLeft - 70,
-                          p.imgIconview_Top_Middle->Height());
-  group.TopRight = piece(*p.imgIconview_Top_Right, topMiddleLeft + group.TopMiddle->Width(), top,
-                         p.imgIconview_Top_Right->Width(), p.imgIconview_Top_Right->Height());
-
-  group.GroupTitle = AddHidden<ui::Label>(form);
-  group.GroupTitle->SetAutoSize(false);
-  group.GroupTitle->SetWordWrap(true);
-  group.GroupTitle->SetAlignment(ui::Alignment::Center);
-  group.GroupTitle->SetTransparent(true);
-  ui::Font titleFont = FontOf(Cache().ItemFont, Cache().ItemFont.Size + 2);
-  titleFont.bold = true;
-  group.GroupTitle->SetFont(titleFont);
+void IconView::AddGroup(int top, catalogue::Node node, const std::string& title) {
+  const int x0 = style_.x0, W = viewWidth_;
+  auto size = [&](Piece piece) { return SizeOf(pictures_.frame[piece]); };
+  Group group;
+  group.node = node;
+  group.title = title;
+  auto& p = group.pieces;
+  p[Piece::TopLeft] = ui::Rect::FromBounds(x0 - 56, top, size(Piece::TopLeft).width, size(Piece::TopLeft).height);
+  const int topMiddleLeft = p[Piece::TopLeft].right;
+  p[Piece::TopMiddle] = ui::Rect::FromBounds(topMiddleLeft, top, W - topMiddleLeft - 70, size(Piece::TopMiddle).height);
+  p[Piece::TopRight] = ui::Rect::FromBounds(p[Piece::TopMiddle].right, top, size(Piece::TopRight).width,
+                                            size(Piece::TopRight).height);
   const int titleLeft = x0 - 56;
-  group.GroupTitle->SetBounds(titleLeft, top + 10, W - titleLeft - 70, 26);
-  group.GroupTitle->SetCaption(title);
+  group.titleBox = ui::Rect::FromBounds(titleLeft, top + 10, W - titleLeft - 70, 26);
+  const int middleTop = p[Piece::TopLeft].bottom;
+  p[Piece::MiddleLeft] = ui::Rect::FromBounds(x0 - 57, middleTop, 14, kOneRowHeight);
+  const int middleMiddleLeft = p[Piece::MiddleLeft].right;
+  p[Piece::MiddleMiddle] = ui::Rect::FromBounds(middleMiddleLeft, middleTop, W - middleMiddleLeft - 57, kOneRowHeight);
+  p[Piece::MiddleRight] = ui::Rect::FromBounds(p[Piece::MiddleMiddle].right, middleTop, 14, kOneRowHeight);
+  groups_.push_back(std::move(group));
+  SetGroupHeight(groups_.back(), kOneRowHeight);
+}
 
-  const int middleTop = group.TopLeft->Top() + group.TopLeft->Height();
-  group.MiddleLeft = piece(*p.imgIconview_Middle_Left, x0 - 57, middleTop, 14, kOneRowHeight);
-  const int middleMiddleLeft = group.MiddleLeft->Left() + 14;
-  group.MiddleMiddle = piece(*p.imgIconview_Middle_Middle, middleMiddleLeft, middleTop, W - middleMiddleLeft - 57,
-                             kOneRowHeight);
-  group.MiddleRight = piece(*p.imgIconview_Middle_Right, middleMiddleLeft + group.MiddleMiddle->Width(), middleTop,
-                            14, kOneRowHeight);
-
-  const int bottomTop = middleTop + kOneRowHeight;
-  group.BottomLeft = piece(*p.imgIconview_Bottom_Left, x0 - 56, bottomTop, p.imgIconview_Bottom_Left->Width(),
-                           p.imgIconview_Bottom_Left->Height());
-  const int bottomMiddleLeft = group.BottomLeft->Left() + group.BottomLeft->Width();
-  group.BottomMiddle = piece(*p.imgIconview_Bottom_Middle, bottomMiddleLeft, bottomTop, W - bottomMiddleLeft - 70,
-                             p.imgIconview_Bottom_Middle->Height());
-  group.BottomRight = piece(*p.imgIconview_Bottom_Right, bottomMiddleLeft + group.BottomMiddle->Width(), bottomTop,
-                            p.imgIconview_Bottom_Right->Width(), p.imgIconview_Bottom_Right->Height());
-
-  for (ui::Control* control : group.Controls()) {
-    control->SetTag(number);
-    control->SetHint(title);
-    control->OnClick = [this](ui::Control& sender) { IconViewClick(sender); };
-    control->OnMouseDown = [this](ui::Control& sender, ui::MouseButton button, ui::ShiftState shift, int x, int y) {
-      IconViewMouseDown(sender, button, shift, x, y);
-    };
-    control->OnMouseMove = [this](ui::Control& sender, ui::ShiftState shift, int x, int y) {
-      IconViewMouseMove(sender, shift, x, y);
-    };
+void IconView::SetGroupHeight(Group& group, int height) {
+  auto& p = group.pieces;
+  auto size = [&](Piece piece) { return SizeOf(pictures_.frame[piece]); };
+  for (Piece piece : {Piece::MiddleLeft, Piece::MiddleMiddle, Piece::MiddleRight}) {
+    p[piece].bottom = p[piece].top + height;
   }
-  return group;
+  const int bottomTop = p[Piece::MiddleLeft].bottom;
+  p[Piece::BottomLeft] = ui::Rect::FromBounds(style_.x0 - 56, bottomTop, size(Piece::BottomLeft).width,
+                                              size(Piece::BottomLeft).height);
+  const int bottomMiddleLeft = p[Piece::BottomLeft].right;
+  p[Piece::BottomMiddle] = ui::Rect::FromBounds(bottomMiddleLeft, bottomTop, viewWidth_ - bottomMiddleLeft - 70,
+                                                size(Piece::BottomMiddle).height);
+  p[Piece::BottomRight] = ui::Rect::FromBounds(p[Piece::BottomMiddle].right, bottomTop,
+                                               size(Piece::BottomRight).width, size(Piece::BottomRight).height);
 }
 
-void IconView::SetGroupHeight(GroupSlot& group, int height) {
-  for (ui::Image* piece : {group.MiddleLeft, group.MiddleMiddle, group.MiddleRight}) piece->SetHeight(height);
-  const int bottomTop = group.MiddleLeft->Top() + height;
-  for (ui::Image* piece : {group.BottomLeft, group.BottomMiddle, group.BottomRight}) piece->SetTop(bottomTop);
-}
-
-IconSlot IconView::MakeIcon(int n, catalogue::Node item, int groupTop, int column, int row, bool sectioned) {
-  ui::Form& form = ctx_.form;
-  const int I = Cache().ItemIconSize;
-  const catalogue::TItemData* data = ctx_.Tree()->GetNodeData(item);
-  const std::string caption = data ? data->Caption.str() : std::string("Error");
-
-  IconSlot icon;
-  icon.Node = item;
-  icon.IconExec = data ? data->Exec.str() : std::string();
-  icon.IconImage = AddHidden<ui::Image>(form);
-  icon.IconImage->SetStretch(true);
-  icon.IconImage->SetProportional(true);
-  icon.IconImage->SetTransparent(true);
-  icon.IconImage->SetBounds(X0() + kColumnWidth * column, groupTop + 50 + kRowHeight * row, I, I);
-  const ui::Image& error = sectioned ? ctx_.imgError64 : ctx_.imgError;
-  icon.IconImage->SetPicture(
-      ctx_.scaled.Fitted(NodePicture(ctx_, item, error.Picture(), /*readUnloadedFile=*/false), I, I));
-
-  icon.IconCaption = AddHidden<ui::Label>(form);
-  icon.IconCaption->SetAutoSize(false);
-  icon.IconCaption->SetWordWrap(true);
-  icon.IconCaption->SetAlignment(ui::Alignment::Center);
-  icon.IconCaption->SetTransparent(true);
-  icon.IconCaption->SetFont(FontOf(Cache().ItemFont, Cache().ItemFont.Size));
-  const int captionWidth = imgIconSelected->Width() - 16;
-  icon.IconCaption->SetBounds(icon.IconImage->Left() - (captionWidth - I) / 2 + 1, icon.IconImage->Top() + I + 4,
-                              captionWidth, kCaptionHeight);
-  icon.IconCaption->SetCaption(caption);
-
-  const std::string& run = Cache().ProgrammRun;
-  for (ui::Control* control : {static_cast<ui::Control*>(icon.IconImage), static_cast<ui::Control*>(icon.IconCaption)}) {
-    control->SetTag(n);
-    control->SetHint(caption);
-    control->OnMouseDown = Events.OnMouseDown;
-    control->OnMouseMove = Events.OnMouseMove;
-    control->OnMouseUp = Events.OnMouseUp;
-    // Any other word wires neither: icons then start nothing.
-    if (run == "OnClick") control->OnClick = Events.OnRun;
-    if (run == "OnDblClick") control->OnDblClick = Events.OnRun;
-  }
-  return icon;
-}
-
-int IconView::GroupHeight(int groupTop, int lastShown) const {
-  if (lastShown < 0) return kOneRowHeight;
-  const ui::Label& caption = *IconSlots[lastShown].IconCaption;
-  return caption.Top() - groupTop + 141 - Cache().ItemIconSize - caption.Height();
-}
-
-void IconView::SetScrollExtent(const GroupSlot& lastGroup) {
-  const int built = lastGroup.BottomLeft->Top() + 390;
-  // The thumb at the bottom must bring the last frame into the window, however long the tab.
-  const int overflow = lastGroup.BottomLeft->Top() + lastGroup.BottomLeft->Height() + 8 - ctx_.form.Height();
-  ScrollExtent = ReachableScrollExtent(Track(), built, overflow);
-}
-
-void IconView::BuildFlat(catalogue::Node tab, const std::string& title) {
-  const catalogue::ItemTree& tree = *ctx_.Tree();
-  const int top = Y0();
-  GroupSlot group = MakeGroup(0, top, tab, title);
-  imgIconSelected->BringToFront();
-  const int columns = group.MiddleMiddle->Width() / kColumnWidth;
-  int column = 0, row = 0, n = 0;
-  for (catalogue::Node item = tree.GetFirstChild(tab); item; item = tree.GetNextSibling(item), ++n) {
-    IconSlots.push_back(MakeIcon(n, item, top, column, row, /*sectioned=*/false));
-    // With no whole column (a very narrow view) every icon goes one column further right.
+void IconView::AddItems(const catalogue::ItemTree& tree, catalogue::Node parent, int groupTop, bool sectioned) {
+  const int columns = groups_.back().pieces[Piece::MiddleMiddle].Width() / kColumnWidth;
+  const int I = style_.iconSize;
+  int column = 0, row = 0, lastRow = -1;
+  for (catalogue::Node node = tree.GetFirstChild(parent); node; node = tree.GetNextSibling(node)) {
+    const catalogue::TItemData* data = tree.GetNodeData(node);
+    Item item;
+    item.node = node;
+    item.caption = data ? data->Caption.str() : std::string("Error");
+    item.sectioned = sectioned;
+    item.home = ui::Rect::FromBounds(style_.x0 + kColumnWidth * column, groupTop + 50 + kRowHeight * row, I, I);
+    item.picture = item.home;
+    items_.push_back(std::move(item));
+    lastRow = row;
+    // With no whole column (a very narrow view) every item goes one column further right.
     if (++column == columns) {
       ++row;
       column = 0;
     }
   }
-  SetGroupHeight(group, GroupHeight(top, n - 1));
-  SetScrollExtent(group);
-  GroupSlots.push_back(group);
-  group.GroupTitle->BringToFront();
-  for (const IconSlot& icon : IconSlots) {
-    icon.IconCaption->BringToFront();
-    icon.IconImage->BringToFront();
-  }
+  // The frame ends 23 pixels under the last row's caption; an empty one keeps a row's height.
+  SetGroupHeight(groups_.back(), lastRow < 0 ? kOneRowHeight : kOneRowHeight + kRowHeight * lastRow);
 }
 
-void IconView::BuildSectioned(catalogue::Node tab) {
-  const catalogue::ItemTree& tree = *ctx_.Tree();
-  int top = Y0();
-  int n = 0;
-  int number = 0;
-  for (catalogue::Node section = tree.GetFirstChild(tab); section; section = tree.GetNextSibling(section), ++number) {
-    const catalogue::TItemData* data = tree.GetNodeData(section);
-    GroupSlot group = MakeGroup(number, top, section, data ? data->Caption.str() : std::string("Error"));
-    imgIconSelected->BringToFront();
-    const int columns = group.MiddleMiddle->Width() / kColumnWidth;
-    int column = 0, row = 0, lastShown = -1;
-    // A section without items still takes one (empty) cell and one icon number.
-    if (!tree.GetFirstChild(section)) {
-      IconSlots.emplace_back();
-      ++n;
+int IconView::LastFrameBottomTop() const {
+  return groups_.empty() ? 0 : groups_.back().pieces[Piece::BottomLeft].top;
+}
+
+int IconView::LastFrameBottom() const {
+  return groups_.empty() ? 0 : groups_.back().pieces[Piece::BottomLeft].bottom;
+}
+
+void IconView::SetScrollOffset(int offset) {
+  if (offset == offset_) return;
+  offset_ = offset;
+  for (Item& item : items_) item.picture = item.home.Offset(0, offset);
+  // The selection goes with the view, hidden.
+  selection_.reset();
+  Invalidate();
+}
+
+// --- Queries ----------------------------------------------------------------------------------
+
+std::vector<catalogue::Node> IconView::Items() const {
+  std::vector<catalogue::Node> nodes;
+  nodes.reserve(items_.size());
+  for (const Item& item : items_) nodes.push_back(item.node);
+  return nodes;
+}
+
+int IconView::ItemIndex(catalogue::Node node) const {
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i].node == node) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+ui::Rect IconView::PictureRect(catalogue::Node item) const {
+  const int i = ItemIndex(item);
+  return i < 0 ? ui::Rect{} : items_[i].picture;
+}
+
+ui::Rect IconView::CaptionRect(catalogue::Node item) const {
+  const int i = ItemIndex(item);
+  return i < 0 ? ui::Rect{} : CaptionFor(items_[i].picture);
+}
+
+std::string IconView::CaptionOf(catalogue::Node item) const {
+  const int i = ItemIndex(item);
+  return i < 0 ? std::string() : items_[i].caption;
+}
+
+std::optional<ui::Rect> IconView::SelectionRect() const { return selection_; }
+
+catalogue::Node IconView::BoldItem() const { return boldItem_ >= 0 ? items_[boldItem_].node : catalogue::Node(); }
+
+ui::Rect IconView::CaptionFor(const ui::Rect& picture) const {
+  const int width = SizeOf(pictures_.selection).width - 16;
+  return ui::Rect::FromBounds(picture.left - (width - picture.Width()) / 2 + 1, picture.bottom + 4, width,
+                              kCaptionHeight);
+}
+
+ui::Rect IconView::ItemArea(const Item& item) const { return item.picture.Union(CaptionFor(item.picture)); }
+
+IconView::Part IconView::PartAt(ui::Point at) const {
+  // Top first: items in stacking order (each picture above its caption), the titles, the
+  // selection picture, then the frames.
+  for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
+    const Item& item = items_[*it];
+    if (item.picture.Contains(at)) return {PartKind::Picture, *it};
+    if (CaptionFor(item.picture).Contains(at)) return {PartKind::Caption, *it};
+  }
+  for (int g = static_cast<int>(groups_.size()) - 1; g >= 0; --g) {
+    if (groups_[g].titleBox.Offset(0, offset_).Contains(at)) return {PartKind::Frame, g};
+  }
+  if (selection_ && selection_->Contains(at)) return {PartKind::Selection, -1};
+  for (int g = static_cast<int>(groups_.size()) - 1; g >= 0; --g) {
+    for (const ui::Rect& piece : groups_[g].pieces) {
+      if (piece.Offset(0, offset_).Contains(at)) return {PartKind::Frame, g};
     }
-    // Every item is shown, whatever its name, so none is out of reach.
-    for (catalogue::Node item = tree.GetFirstChild(section); item; item = tree.GetNextSibling(item), ++n) {
-      IconSlots.push_back(MakeIcon(n, item, top, column, row, /*sectioned=*/true));
-      lastShown = n;
-      if (++column == columns) {
-        ++row;
-        column = 0;
-      }
+  }
+  return {};
+}
+
+catalogue::Node IconView::NodeAt(ui::Point at) const {
+  const Part part = PartAt(at);
+  switch (part.kind) {
+    case PartKind::Picture:
+    case PartKind::Caption: return items_[part.index].node;
+    case PartKind::Frame: return groups_[part.index].node;
+    default: return {};
+  }
+}
+
+bool IconView::HitTest(ui::Point local) const { return PartAt(local).kind != PartKind::None; }
+
+// --- Painting ---------------------------------------------------------------------------------
+
+const ui::PictureRef& IconView::PictureOf(Item& item) {
+  if (!item.pictureAsked) {
+    item.pictureAsked = true;
+    if (pictureOf_) item.fitted = pictureOf_(item.node, item.sectioned, style_.iconSize);
+  }
+  return item.fitted;
+}
+
+void IconView::PaintGroupPieces(ui::Canvas& canvas, const Group& group) {
+  for (int piece = 0; piece < IconViewPictures::kPieces; ++piece) {
+    const ui::Rect area = group.pieces[piece].Offset(0, offset_);
+    if (area.Intersect(canvas.ClipRect()).Empty()) continue;
+    const ui::Canvas::State saved = canvas.Save();
+    canvas.IntersectClip(area);
+    piecePainters_[piece].Paint(canvas, pictures_.frame[piece], area);
+    canvas.Restore(saved);
+  }
+}
+
+void IconView::PaintItem(ui::Canvas& canvas, Item& item) {
+  if (ItemArea(item).Intersect(canvas.ClipRect()).Empty()) return;
+  ui::TextBoxStyle caption{style_.itemFont, ui::Alignment::Center, ui::TextLayout::Top, true};
+  caption.font.bold = boldItem_ >= 0 && &items_[boldItem_] == &item;
+  ui::DrawTextBox(canvas, CaptionFor(item.picture), caption, item.caption);
+
+  const ui::PictureRef& picture = PictureOf(item);
+  if (!picture || picture->Empty()) return;
+  const ui::Rect box = item.picture;
+  const ui::Rect dest = ui::FitPicture(SizeOf(picture), {box.Width(), box.Height()}, true, true, false);
+  if (dest.Empty()) return;
+  const ui::Canvas::State saved = canvas.Save();
+  canvas.IntersectClip(box);
+  if (dest.Width() == picture->Width() && dest.Height() == picture->Height()) {
+    canvas.DrawBitmap(*picture, box.left + dest.left, box.top + dest.top);
+  } else {
+    canvas.DrawBitmap(*scaled_.Scaled(picture, dest.Width(), dest.Height()), box.left + dest.left, box.top + dest.top);
+  }
+  canvas.Restore(saved);
+}
+
+void IconView::Paint(ui::Canvas& canvas) {
+  // Frames, the selection behind the pointed item, the titles above the frames, then the items.
+  for (const Group& group : groups_) PaintGroupPieces(canvas, group);
+  if (selection_ && pictures_.selection) {
+    const ui::Canvas::State saved = canvas.Save();
+    canvas.IntersectClip(*selection_);
+    canvas.DrawBitmap(*pictures_.selection, selection_->left, selection_->top);
+    canvas.Restore(saved);
+  }
+  const ui::TextBoxStyle title{titleFont_, ui::Alignment::Center, ui::TextLayout::Top, true};
+  for (const Group& group : groups_) {
+    const ui::Rect box = group.titleBox.Offset(0, offset_);
+    if (!box.Intersect(canvas.ClipRect()).Empty()) ui::DrawTextBox(canvas, box, title, group.title);
+  }
+  for (int index : stacking_) PaintItem(canvas, items_[index]);
+}
+
+// --- Pointer ----------------------------------------------------------------------------------
+
+ui::Point IconView::ScreenPointAt(ui::Point local) {
+  ui::Form* form = OwnerForm();
+  const ui::Point origin = FormOrigin();
+  return {(form ? form->Left() : 0) + origin.x + local.x, (form ? form->Top() : 0) + origin.y + local.y};
+}
+
+void IconView::MouseDown(ui::MouseButton button, ui::ShiftState shift, int x, int y) {
+  const ui::Point at{x, y};
+  const Part part = PartAt(at);
+  if (button == ui::MouseButton::Left) pressed_ = part;
+  if (part.kind == PartKind::Picture || part.kind == PartKind::Caption) {
+    const Item& item = items_[part.index];
+    if (button == ui::MouseButton::Right) {
+      if (Events.OnItemMenu) Events.OnItemMenu(item.node, ScreenPointAt(at));
+    } else if (button == ui::MouseButton::Left) {
+      dragging_ = true;
+      grip_ = {x - item.picture.left, y - item.picture.top};
+      if (Events.OnItemPress) Events.OnItemPress(item.node);
     }
-    SetGroupHeight(group, GroupHeight(top, lastShown));
-    SetScrollExtent(group);
-    // The next group 8 pixels below this one's frame.
-    top = group.BottomLeft->Top() + 25;
-    GroupSlots.push_back(group);
+  } else if (part.kind == PartKind::Frame) {
+    const catalogue::Node group = groups_[part.index].node;
+    if (Events.OnPointGroup) Events.OnPointGroup(group);
+    if (button == ui::MouseButton::Right && Events.OnGroupMenu) Events.OnGroupMenu(group, ScreenPointAt(at));
   }
-  for (const GroupSlot& group : GroupSlots) group.GroupTitle->BringToFront();
-  for (const IconSlot& icon : IconSlots) {
-    if (icon.Empty()) continue;
-    icon.IconCaption->BringToFront();
-    icon.IconImage->BringToFront();
-  }
+  ui::Control::MouseDown(button, shift, x, y);
 }
 
-void IconView::RecordHomes() {
-  for (GroupSlot& group : GroupSlots) {
-    const auto controls = group.Controls();
-    for (std::size_t i = 0; i < controls.size(); ++i) group.HomeTop[i] = controls[i]->Top();
-  }
-  IconHome.assign(IconSlots.size(), IconHomeEntry{});
-  for (std::size_t n = 0; n < IconSlots.size(); ++n) {
-    const IconSlot& icon = IconSlots[n];
-    if (icon.Empty()) continue;
-    IconHome[n] = {icon.IconImage->Top(), icon.IconImage->Left(), icon.IconCaption->Top(), icon.IconCaption->Left()};
-  }
-  lblIconCounter->SetTag(static_cast<int>(IconSlots.size()) - 1);
+void IconView::MouseMove(ui::ShiftState shift, int x, int y) {
+  // While the left button is held, the moves belong to what it went down on.
+  const bool held = (shift & ui::ssLeft) != 0 && pressed_.kind != PartKind::None;
+  PointAt(held ? pressed_ : PartAt({x, y}), {x, y});
+  ui::Control::MouseMove(shift, x, y);
 }
 
-void IconView::ShowView() {
-  for (const GroupSlot& group : GroupSlots) {
-    for (ui::Control* control : group.Controls()) control->Show();
-  }
-  for (const IconSlot& icon : IconSlots) {
-    if (icon.Empty()) continue;
-    icon.IconImage->Show();
-    icon.IconCaption->Show();
-  }
-}
-
-void IconView::BuildIconView() {
-  ClearView();
-  catalogue::ItemTree* tree = ctx_.Tree();
-  const bool selected = sidebar_.HasTab(sidebar_.CurrentTab);
-  const catalogue::Node tab = selected ? sidebar_.TabSlots[sidebar_.CurrentTab].Node : catalogue::Node();
-  if (tree) tree->SetFocusedNode(tab);
-  if (!tree || !tree->GetFirstChild(tab)) {
-    CreateFirstItemview();
+void IconView::PointAt(const Part& part, ui::Point at) {
+  if (part.kind == PartKind::Frame) {
+    if (Events.OnPointGroup) Events.OnPointGroup(groups_[part.index].node);
     return;
   }
-  const catalogue::TItemData* first = tree->GetNodeData(tree->GetFirstChild(tab));
-  if (first && first->IsSubSection()) {
-    BuildSectioned(tab);
-  } else {
-    BuildFlat(tab, SelectedTabName());
+  if (part.kind != PartKind::Picture && part.kind != PartKind::Caption) return;
+  const catalogue::Node node = items_[part.index].node;
+  if (Events.OnPointItem) Events.OnPointItem(node);
+  // The handler may have changed the view (a new layout has no such item any more).
+  if (part.index >= static_cast<int>(items_.size()) || items_[part.index].node != node) return;
+  if (dragging_) {
+    Raise(part.index);
+    // Only the picture drags; its caption follows.
+    if (part.kind == PartKind::Picture) DragTo(part.index, at);
   }
-  RecordHomes();
-  ShowView();
+  PlaceSelection(part.index);
 }
 
-void IconView::CreateFirstItemview() {
-  const bool selected = sidebar_.HasTab(sidebar_.CurrentTab);
-  const catalogue::Node tab = selected ? sidebar_.TabSlots[sidebar_.CurrentTab].Node : catalogue::Node();
-  GroupSlot group = MakeGroup(0, Y0(), tab, SelectedTabName());
-  // Above the middle row, as in every other view; beneath it the title would show dimmed.
-  group.GroupTitle->BringToFront();
-  SetScrollExtent(group);
-  const auto controls = group.Controls();
-  for (std::size_t i = 0; i < controls.size(); ++i) group.HomeTop[i] = controls[i]->Top();
-  GroupSlots.push_back(group);
-  ShowView();
-}
-
-void IconView::MoveTo(int offset) {
-  AppliedOffset = offset;
-  for (const GroupSlot& group : GroupSlots) {
-    const auto controls = group.Controls();
-    for (std::size_t i = 0; i < controls.size(); ++i) controls[i]->SetTop(group.HomeTop[i] + offset);
-  }
-  for (std::size_t n = 0; n < IconSlots.size(); ++n) {
-    const IconSlot& icon = IconSlots[n];
-    if (icon.Empty()) continue;
-    icon.IconCaption->SetTop(IconHome[n].CaptionTop + offset);
-    icon.IconImage->SetTop(IconHome[n].PictureTop + offset);
+void IconView::DragTo(int index, ui::Point at) {
+  MoveItem(index, ui::Rect::FromBounds(at.x - grip_.x, at.y - grip_.y, style_.iconSize, style_.iconSize));
+  for (int k = 0; k < static_cast<int>(items_.size()); ++k) {
+    const ui::Rect& picture = items_[index].picture;
+    const ui::Rect place = items_[k].home.Offset(0, offset_);
+    if (std::abs(picture.top - place.top) >= kSnapDistance || std::abs(picture.left - place.left) >= kSnapDistance) {
+      continue;
+    }
+    if (k != index && Events.OnReorder) Events.OnReorder(items_[index].node, items_[k].node);
+    // The dragged item takes k's place, item k the dragged one's, and their places are
+    // exchanged, so that scrolling keeps every caption under its picture.
+    const ui::Rect draggedHome = items_[index].home;
+    MoveItem(index, items_[k].home.Offset(0, offset_));
+    MoveItem(k, draggedHome.Offset(0, offset_));
+    std::swap(items_[index].home, items_[k].home);
   }
 }
 
-void IconView::MoveIcons(int a, int b) {
-  // What is waiting is painted first; the move itself is one change, painted once after it.
-  ui::App().ProcessMessages();
-  MoveTo(a * b);
+void IconView::MoveItem(int index, const ui::Rect& picture) {
+  Item& item = items_[index];
+  if (item.picture == picture) return;
+  InvalidateArea(ItemArea(item));
+  item.picture = picture;
+  InvalidateArea(ItemArea(item));
 }
 
-void IconView::FollowThumb(bool asMoveIcons) {
-  const ScrollTrack track = Track();
-  const int p = ThumbPercent(track, imgSliderThumb->Top());
-  const int u = ScrollUnit(track, ScrollExtent);
-  if (asMoveIcons) {
-    MoveIcons(p, u);
-  } else {
-    MoveTo(p * u);
+void IconView::Raise(int index) {
+  auto it = std::find(stacking_.begin(), stacking_.end(), index);
+  if (it == stacking_.end() || it + 1 == stacking_.end()) return;
+  stacking_.erase(it);
+  stacking_.push_back(index);
+  InvalidateArea(ItemArea(items_[index]));
+}
+
+void IconView::PlaceSelection(int index) {
+  const ui::Rect& picture = items_[index].picture;
+  const ui::Size size = SizeOf(pictures_.selection);
+  const ui::Rect place =
+      ui::Rect::FromBounds(picture.left - (size.width - picture.Width()) / 2 + 1, picture.top - 12, size.width, size.height);
+  if (selection_ != place) {
+    if (selection_) InvalidateArea(*selection_);
+    selection_ = place;
+    InvalidateArea(place);
   }
-  imgIconSelected->SetTop(SelectionTop + p * u);
-  imgIconSelected->Hide();
+  if (boldItem_ == index) return;
+  if (boldItem_ >= 0) InvalidateArea(CaptionFor(items_[boldItem_].picture));
+  boldItem_ = index;
+  InvalidateArea(CaptionFor(picture));
 }
 
-void IconView::DrawSlider() {
-  const int W = ctx_.form.Width();
-  const int left = W - static_cast<int>(std::lround(imgSlider->Width() * 1.5));
-  const int top = Cache().BigTopPanel ? 60 : 42;
-  imgSlider->SetBounds(left, top, imgSlider->Width(), ctx_.form.Height() - ctx_.panel.Height() - 40);
-  imgSliderThumb->SetBounds(left + 2, top, imgSliderThumb->Width(), imgSliderThumb->Height());
+void IconView::MouseUp(ui::MouseButton button, ui::ShiftState shift, int x, int y) {
+  const Part part = button == ui::MouseButton::Left ? pressed_ : PartAt({x, y});
+  if (button == ui::MouseButton::Left) pressed_ = {};
+  if (part.kind == PartKind::Picture || part.kind == PartKind::Caption) {
+    dragging_ = false;
+    const catalogue::Node node = items_[part.index].node;
+    if (part.kind == PartKind::Picture) {
+      MoveItem(part.index, items_[part.index].home.Offset(0, offset_));
+      PlaceSelection(part.index);
+    }
+    if (Events.OnItemRelease) Events.OnItemRelease(node);
+  }
+  ui::Control::MouseUp(button, shift, x, y);
 }
 
-void IconView::imgSliderMouseDown(ui::Control&, ui::MouseButton, ui::ShiftState, int, int y) {
-  ctx_.panel.PanelTop2Front();
-  imgSliderThumb->SetLeft(imgSlider->Left() + 2);
-  imgSliderThumb->SetTop(ClampThumbTop(Track(), imgSlider->Top() + y));
-  FollowThumb(/*asMoveIcons=*/true);
+void IconView::ClickAt(ui::Point local) {
+  const Part part = PartAt(local);
+  // A click is a release over what was pressed (the dragged picture goes with the pointer).
+  if (part != pressed_) return;
+  if (part.kind == PartKind::Frame) {
+    if (Events.OnGroupClick) Events.OnGroupClick();
+  } else if ((part.kind == PartKind::Picture || part.kind == PartKind::Caption) && style_.launchOn == LaunchOn::Click) {
+    dragging_ = false;
+    if (Events.OnLaunch) Events.OnLaunch(items_[part.index].node);
+  }
 }
 
-void IconView::imgSliderThumbMouseDown(ui::Control&, ui::MouseButton button, ui::ShiftState, int, int y) {
-  // Only the left button drags: it alone holds the pointer until its release.
-  if (button != ui::MouseButton::Left) return;
-  SliderDragging = true;
-  sliderPressY_ = y;
+void IconView::DblClickAt(ui::Point local) {
+  const Part part = PartAt(local);
+  if ((part.kind == PartKind::Picture || part.kind == PartKind::Caption) && style_.launchOn == LaunchOn::DoubleClick) {
+    dragging_ = false;
+    if (Events.OnLaunch) Events.OnLaunch(items_[part.index].node);
+  }
 }
 
-void IconView::imgSliderThumbMouseMove(ui::Control&, ui::ShiftState, int, int y) {
-  ui::App().ProcessMessages();
-  if (!SliderDragging) return;
-  ctx_.panel.PanelTop2Front();
-  imgSliderThumb->SetLeft(imgSlider->Left() + 2);
-  imgSliderThumb->SetTop(ClampThumbTop(Track(), imgSliderThumb->Top() + y - sliderPressY_));
-  FollowThumb(/*asMoveIcons=*/false);
-}
-
-void IconView::imgSliderThumbMouseUp(ui::Control&, ui::MouseButton, ui::ShiftState, int, int) {
-  SliderDragging = false;
-}
-
-void IconView::FocusGroup(ui::Control& sender) {
-  const int number = sender.Tag();
-  catalogue::ItemTree* tree = ctx_.Tree();
-  if (!tree || number < 0 || number >= static_cast<int>(GroupSlots.size())) return;
-  tree->SetFocusedNode(GroupSlots[number].Node);
-}
-
-void IconView::IconViewClick(ui::Control&) { ctx_.menus->HideForms(); }
-
-void IconView::IconViewMouseDown(ui::Control& sender, ui::MouseButton button, ui::ShiftState, int x, int y) {
-  FocusGroup(sender);
-  if (button == ui::MouseButton::Right) ctx_.menus->OpenGroupMenu(ScreenPoint(sender, x, y));
-}
-
-void IconView::IconViewMouseMove(ui::Control& sender, ui::ShiftState, int, int) {
-  if (!app::Global().CatalogueReady) return;
-  ctx_.menus->HideHint();
-  sidebar_.imgScroll_arrow_upMouseMove();
-  lblNode->SetCaption(sender.Hint());
-  FocusGroup(sender);
-}
-
-void IconView::PlaceIcon(int n, const IconHomeEntry& home) {
-  const IconSlot& icon = IconSlots[n];
-  icon.IconImage->SetBounds(home.PictureLeft, home.PictureTop + AppliedOffset, icon.IconImage->Width(),
-                            icon.IconImage->Height());
-  icon.IconCaption->SetBounds(home.CaptionLeft, home.CaptionTop + AppliedOffset, icon.IconCaption->Width(),
-                              icon.IconCaption->Height());
-}
-
-void IconView::PlaceSelection(int n) {
-  if (!HasIcon(n)) return;
-  const ui::Image& picture = *IconSlots[n].IconImage;
-  const int top = picture.Top() - 12;
-  const int left = picture.Left() - (imgIconSelected->Width() - picture.Width()) / 2 + 1;
-  imgIconSelected->SetBounds(left, top, imgIconSelected->Width(), imgIconSelected->Height());
-  imgIconSelected->Show();
-  SelectionTop = top - AppliedOffset;
-  if (boldIcon_ == n) return;
-  auto setBold = [&](int icon, bool bold) {
-    if (!HasIcon(icon)) return;
-    ui::Font font = IconSlots[icon].IconCaption->GetFont();
-    font.bold = bold;
-    IconSlots[icon].IconCaption->SetFont(font);
-  };
-  setBold(boldIcon_, false);
-  setBold(n, true);
-  boldIcon_ = n;
+void IconView::InvalidateArea(const ui::Rect& local) {
+  if (ui::Form* form = OwnerForm()) {
+    const ui::Point origin = FormOrigin();
+    form->InvalidateRect(local.Offset(origin.x, origin.y));
+  }
 }
 
 }  // namespace screen

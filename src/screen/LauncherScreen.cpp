@@ -4,6 +4,20 @@
 
 namespace screen {
 
+namespace {
+
+IconViewPictures ViewPictures(const ScreenPictures& p) {
+  IconViewPictures pictures;
+  const ui::Image* frame[] = {p.imgIconview_Top_Left,    p.imgIconview_Top_Middle,    p.imgIconview_Top_Right,
+                              p.imgIconview_Middle_Left, p.imgIconview_Middle_Middle, p.imgIconview_Middle_Right,
+                              p.imgIconview_Bottom_Left, p.imgIconview_Bottom_Middle, p.imgIconview_Bottom_Right};
+  for (int piece = 0; piece < IconViewPictures::kPieces; ++piece) pictures.frame[piece] = frame[piece]->Picture();
+  pictures.selection = p.imgIconSelected->Picture();
+  return pictures;
+}
+
+}  // namespace
+
 LauncherScreen::LauncherScreen(ui::Form& form, ui::Image& background, ui::Image& imgError,
                                ui::Image& imgError64, panel::TopPanel& panel,
                                const std::unique_ptr<catalogue::Catalogue>& items,
@@ -13,8 +27,15 @@ LauncherScreen::LauncherScreen(ui::Form& form, ui::Image& background, ui::Image&
       context_{form, background, imgError, imgError64, panel, pictures_, scaled_, menus_.get(), items,
                std::move(trimWorkingSet)},
       sidebar_(context_),
-      iconView_(context_, sidebar_),
-      interaction_(context_, sidebar_, iconView_) {
+      iconView_(form.Add<IconView>(scaled_, ViewPictures(pictures_),
+                                   [this](catalogue::Node item, bool sectioned, int size) {
+                                     const ui::Image& error = sectioned ? context_.imgError64 : context_.imgError;
+                                     return scaled_.Fitted(NodePicture(context_, item, error.Picture(), false), size,
+                                                           size);
+                                   })),
+      slider_(form, *iconView_),
+      interaction_(context_, sidebar_, *iconView_, slider_) {
+  iconView_->SetBounds(0, 0, form.Width(), form.Height());
   Wire();
 }
 
@@ -34,15 +55,6 @@ void LauncherScreen::Wire() {
   sidebar_.Events.OnMouseUp = [&ia](ui::Control& s, ui::MouseButton b, ui::ShiftState sh, int x, int y) {
     ia.TabMouseUp(s, b, sh, x, y);
   };
-  iconView_.Events.OnRun = [&ia](ui::Control& sender) { ia.RunProgramm(sender); };
-  iconView_.Events.OnMouseDown = [&ia](ui::Control& s, ui::MouseButton b, ui::ShiftState sh, int x, int y) {
-    ia.IconMouseDown(s, b, sh, x, y);
-  };
-  iconView_.Events.OnMouseMove = [&ia](ui::Control& s, ui::ShiftState sh, int x, int y) { ia.IconMouseMove(s, sh, x, y); };
-  iconView_.Events.OnMouseUp = [&ia](ui::Control& s, ui::MouseButton b, ui::ShiftState sh, int x, int y) {
-    ia.IconMouseUp(s, b, sh, x, y);
-  };
-
   // Moving off the tabs (onto the background, the sidebar or an arrow) puts the pointed tab back.
   auto leave = [this](ui::Control&, ui::ShiftState, int, int) { sidebar_.imgScroll_arrow_upMouseMove(); };
   auto backgroundDown = [&ia](ui::Control& s, ui::MouseButton b, ui::ShiftState sh, int x, int y) {
@@ -63,19 +75,6 @@ void LauncherScreen::Wire() {
   sidebar_.imgScroll_arrow_down->OnClick = [this](ui::Control&) { sidebar_.imgScroll_arrow_downClick(); };
   sidebar_.imgScroll_arrow_down->OnMouseMove = leave;
 
-  IconView& view = iconView_;
-  view.imgSlider->OnMouseDown = [&view](ui::Control& s, ui::MouseButton b, ui::ShiftState sh, int x, int y) {
-    view.imgSliderMouseDown(s, b, sh, x, y);
-  };
-  view.imgSliderThumb->OnMouseDown = [&view](ui::Control& s, ui::MouseButton b, ui::ShiftState sh, int x, int y) {
-    view.imgSliderThumbMouseDown(s, b, sh, x, y);
-  };
-  view.imgSliderThumb->OnMouseMove = [&view](ui::Control& s, ui::ShiftState sh, int x, int y) {
-    view.imgSliderThumbMouseMove(s, sh, x, y);
-  };
-  view.imgSliderThumb->OnMouseUp = [&view](ui::Control& s, ui::MouseButton b, ui::ShiftState sh, int x, int y) {
-    view.imgSliderThumbMouseUp(s, b, sh, x, y);
-  };
 }
 
 void LauncherScreen::DrawAtStartUp() {
@@ -99,8 +98,9 @@ void LauncherScreen::FormPaint() {
   ui::Form& form = context_.form;
   form.SetBounds(0, 0, screen.width, screen.height - 1);
   context_.Background.SetBounds(0, 0, form.Width(), form.Height());
+  iconView_->SetBounds(0, 0, form.Width(), form.Height());
   context_.panel.DrawPanelIcons();
-  iconView_.DrawSlider();
+  slider_.DrawSlider(context_.panel.Height(), Cache().BigTopPanel);
   if (!global.CatalogueReady) return;
   sidebar_.DrawSidebar();
   interaction_.SelectTab(sidebar_.HoverTab);

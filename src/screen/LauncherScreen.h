@@ -11,6 +11,7 @@
 #include "screen/ScreenPictures.h"
 #include "screen/Sidebar.h"
 #include "screen/TabAndIconInteraction.h"
+#include "screen/ViewSlider.h"
 
 namespace screen {
 
@@ -22,7 +23,8 @@ class LauncherScreen {
                  std::function<void()> trimWorkingSet);
 
   Sidebar& GetSidebar() { return sidebar_; }
-  IconView& GetIconView() { return iconView_; }
+  IconView& GetIconView() { return *iconView_; }
+  ViewSlider& Slider() { return slider_; }
   TabAndIconInteraction& Interaction() { return interaction_; }
   ScreenPictures& Pictures() { return pictures_; }
   ScaledPictures& Scaled() { return scaled_; }
@@ -47,7 +49,8 @@ class LauncherScreen {
   ScaledPictures scaled_;
   ScreenContext context_;
   Sidebar sidebar_;
-  IconView iconView_;
+  IconView* iconView_;  // owned by the form
+  ViewSlider slider_;
   TabAndIconInteraction interaction_;
 };
 

@@ -26,6 +26,7 @@ ScreenPictures::ScreenPictures(ui::Form& form)
       imgIconview_Middle_Right(AddSourcePicture(form, "imgIconview_Middle_Right")),
       imgIconview_Bottom_Left(AddSourcePicture(form, "imgIconview_Bottom_Left")),
       imgIconview_Bottom_Middle(AddSourcePicture(form, "imgIconview_Bottom_Middle")),
-      imgIconview_Bottom_Right(AddSourcePicture(form, "imgIconview_Bottom_Right")) {}
+      imgIconview_Bottom_Right(AddSourcePicture(form, "imgIconview_Bottom_Right")),
+      imgIconSelected(AddSourcePicture(form, "imgIconSelected")) {}
 
 }  // namespace screen

@@ -5,20 +5,19 @@
 
 namespace screen {
 
-StretchedPiece::StretchedPiece(ScaledPictures& cache) : cache_(cache) {
+StretchedPiece::StretchedPiece(ScaledPictures& cache) : painter_(cache) {
   SetStretch(true);
   SetTransparent(true);
 }
 
-void StretchedPiece::Paint(ui::Canvas& canvas) {
-  const ui::PictureRef& source = Picture();
-  const int width = Width(), height = Height();
+void StretchedPicture::Paint(ui::Canvas& canvas, const ui::PictureRef& source, const ui::Rect& area) {
+  const int width = area.Width(), height = area.Height();
   if (!source || source->Empty() || width <= 0 || height <= 0) return;
   if (source->Height() == height) {
-    canvas.DrawBitmap(*cache_.Scaled(source, width, height), 0, 0);
+    canvas.DrawBitmap(*cache_->Scaled(source, width, height), area.left, area.top);
     return;
   }
-  const ui::PictureRef across = cache_.Scaled(source, width, source->Height());
+  const ui::PictureRef across = cache_->Scaled(source, width, source->Height());
   if (across != across_) {
     across_ = across;
     rows_.clear();
@@ -33,15 +32,15 @@ void StretchedPiece::Paint(ui::Canvas& canvas) {
     blended_ = ui::Bitmap(width, 1);
   }
   const int sourceRows = static_cast<int>(rows_.size());
-  const ui::Rect clip = canvas.ClipRect();
-  for (int y = std::max(0, clip.top); y < std::min(height, clip.bottom); ++y) {
+  const ui::Rect clip = canvas.ClipRect().Intersect(area);
+  for (int y = std::max(0, clip.top - area.top); y < std::min(height, clip.bottom - area.top); ++y) {
     // The centre of this row among the picture's rows, in 256ths of a row.
     const std::int64_t centre = (2 * static_cast<std::int64_t>(y) + 1) * sourceRows * 256 / (2 * height) - 128;
     int upper = static_cast<int>(std::max<std::int64_t>(centre, 0) >> 8);
     int weight = static_cast<int>(std::max<std::int64_t>(centre, 0) & 255);
     if (upper >= sourceRows - 1) upper = sourceRows - 1, weight = 0;
     if (weight == 0 || sameAsNext_[upper]) {
-      canvas.DrawBitmap(rows_[upper], 0, y);
+      canvas.DrawBitmap(rows_[upper], area.left, area.top + y);
       continue;
     }
     const ui::Argb* a = rows_[upper].Row(0);
@@ -55,7 +54,7 @@ void StretchedPiece::Paint(ui::Canvas& canvas) {
       }
       out[x] = mixed;
     }
-    canvas.DrawBitmap(blended_, 0, y);
+    canvas.DrawBitmap(blended_, area.left, area.top + y);
   }
 }
 

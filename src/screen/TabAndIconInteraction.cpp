@@ -35,28 +35,70 @@ std::string DirectoryPart(std::string_view path) {
   return end == std::string_view::npos ? std::string() : std::string(path.substr(0, end + 1));
 }
 
-TabAndIconInteraction::TabAndIconInteraction(ScreenContext& context, Sidebar& sidebar, IconView& iconView)
-    : ctx_(context), sidebar_(sidebar), view_(iconView) {}
+TabAndIconInteraction::TabAndIconInteraction(ScreenContext& context, Sidebar& sidebar, IconView& iconView,
+                                             ViewSlider& slider)
+    : ctx_(context), sidebar_(sidebar), view_(iconView), slider_(slider) {
+  WireIconView();
+}
+
+void TabAndIconInteraction::WireIconView() {
+  IconViewEvents& events = view_.Events;
+  events.OnItemPress = [this](catalogue::Node) {
+    LastPressTick = static_cast<std::uint32_t>(ui::App().GetHost().Now());
+  };
+  events.OnLaunch = [this](catalogue::Node item) { RunProgramm(item); };
+  events.OnItemRelease = [this](catalogue::Node) { SaveCatalogue(); };
+  events.OnPointItem = [this](catalogue::Node item) {
+    const catalogue::ItemTree* tree = ctx_.Tree();
+    PointedItem = tree && tree->GetNodeData(item) ? item : catalogue::Node();
+  };
+  events.OnReorder = [this](catalogue::Node dragged, catalogue::Node other) {
+    if (catalogue::ItemTree* tree = ctx_.Tree()) ExchangeNodes(*tree, dragged, other);
+  };
+  events.OnItemMenu = [this](catalogue::Node item, ui::Point at) {
+    ctx_.menus->OpenItemMenu(at, view_.CaptionOf(item));
+  };
+  events.OnGroupMenu = [this](catalogue::Node, ui::Point at) { ctx_.menus->OpenGroupMenu(at); };
+  events.OnPointGroup = [this](catalogue::Node group) {
+    if (!app::Global().CatalogueReady) return;
+    ctx_.menus->HideHint();
+    sidebar_.imgScroll_arrow_upMouseMove();
+    if (catalogue::ItemTree* tree = ctx_.Tree()) tree->SetFocusedNode(group);
+  };
+  events.OnGroupClick = [this] { ctx_.menus->HideForms(); };
+}
+
+void TabAndIconInteraction::BuildIconView() {
+  catalogue::ItemTree* tree = ctx_.Tree();
+  const bool selected = sidebar_.HasTab(sidebar_.CurrentTab);
+  const catalogue::Node tab = selected ? sidebar_.TabSlots[sidebar_.CurrentTab].Node : catalogue::Node();
+  const app::SettingsCache& cache = Cache();
+  IconViewStyle style;
+  // The view starts 70 pixels right of the selected tab (of the first when none is).
+  const int slot = selected ? sidebar_.CurrentTab : 0;
+  style.x0 = (sidebar_.HasTab(slot) ? sidebar_.TabRightEdge(slot) : 0) + 70;
+  style.y0 = cache.BigTopPanel ? 56 : 40;
+  style.iconSize = cache.ItemIconSize;
+  style.itemFont = FontOf(cache.ItemFont, cache.ItemFont.Size);
+  style.launchOn = cache.ProgrammRun == "OnClick"      ? LaunchOn::Click
+                   : cache.ProgrammRun == "OnDblClick" ? LaunchOn::DoubleClick
+                                                       : LaunchOn::Never;
+  const std::string title = selected ? sidebar_.TabSlots[sidebar_.CurrentTab].TabLabel->Caption() : std::string();
+  if (tree) tree->SetFocusedNode(tab);
+  static const catalogue::ItemTree kNoCatalogue;
+  view_.ShowTab(tree ? *tree : kNoCatalogue, tab, title, style);
+  slider_.ViewRebuilt();
+}
 
 // --- Tabs ---------------------------------------------------------------------------------
 
 void TabAndIconInteraction::TabClick(ui::Control* sender) {
   ctx_.menus->HideForms();
-  // A selection ends any drag: the view's icons are made anew.
+  // A selection ends any drag: the view is laid out anew.
   TabDragging = false;
-  IconDragging = false;
-  view_.imgIconSelected->Hide();
 
-  int n = 0;
-  std::string name;
-  if (sender && IsPictureOrLabel(*sender)) {
-    name = sender->Hint();
-    n = sender->Tag();
-  } else if (sidebar_.HasTab(0)) {
-    // Not a tab's control: the first tab, all of it.
-    name = sidebar_.TabSlots[0].TabLabel->Caption();
-  }
-  view_.lblNode->SetCaption(name);
+  // Not a tab's control: the first tab.
+  const int n = sender && IsPictureOrLabel(*sender) ? sender->Tag() : 0;
 
   if (sidebar_.SetTabLook(sidebar_.CurrentTab, TabLook::Normal)) {
     SetBold(*sidebar_.TabSlots[sidebar_.CurrentTab].TabLabel, false);
@@ -64,14 +106,11 @@ void TabAndIconInteraction::TabClick(ui::Control* sender) {
   if (sidebar_.SetTabLook(n, TabLook::Selected)) SetBold(*sidebar_.TabSlots[n].TabLabel, true);
   sidebar_.CurrentTab = n;
 
-  view_.BuildIconView();
+  BuildIconView();
 
   const catalogue::ItemTree* tree = ctx_.Tree();
   const bool hasChildren = sidebar_.HasTab(n) && tree && tree->GetFirstChild(sidebar_.TabSlots[n].Node);
-  if (!hasChildren) return;
-  if (ctx_.trimWorkingSet) ctx_.trimWorkingSet();
-  view_.imgSliderThumb->SetTop(view_.imgSlider->Top());
-  ctx_.panel.PanelTop2Front();
+  if (hasChildren && ctx_.trimWorkingSet) ctx_.trimWorkingSet();
 }
 
 void TabAndIconInteraction::SelectTab(int slot) {
@@ -131,12 +170,12 @@ void TabAndIconInteraction::TabMouseUp(ui::Control& sender, ui::MouseButton, ui:
 
 // --- Icons --------------------------------------------------------------------------------
 
-void TabAndIconInteraction::RunProgramm(ui::Control& sender) {
-  IconDragging = false;
+void TabAndIconInteraction::RunProgramm(catalogue::Node item) {
   ctx_.menus->HideItemMenu();
-  const int n = sender.Tag();
-  if (!view_.HasIcon(n)) return;
-  const std::string file = TrimExec(view_.IconSlots[n].IconExec);
+  const catalogue::ItemTree* tree = ctx_.Tree();
+  const catalogue::TItemData* data = tree ? tree->GetNodeData(item) : nullptr;
+  if (!data) return;
+  const std::string file = TrimExec(data->Exec.str());
   if (file.empty()) return;
   const std::uint32_t elapsed = static_cast<std::uint32_t>(ui::App().GetHost().Now()) - LastPressTick;
   LastPressTick = elapsed;
@@ -147,75 +186,6 @@ void TabAndIconInteraction::RunProgramm(ui::Control& sender) {
   if (shell.Open(file, "", DirectoryPart(file), platform::ShowCommand::Show) <= 32) {
     shell.RunCommandLine(file, "", platform::ShowCommand::Show);
   }
-}
-
-void TabAndIconInteraction::IconMouseDown(ui::Control& sender, ui::MouseButton button, ui::ShiftState, int x,
-                                          int y) {
-  if (button == ui::MouseButton::Right) {
-    ctx_.menus->OpenItemMenu(ScreenPoint(sender, x, y), sender.Hint());
-  } else if (button == ui::MouseButton::Left) {
-    IconDragging = true;
-    LastPressTick = static_cast<std::uint32_t>(ui::App().GetHost().Now());
-    PressX = x;
-    PressY = y;
-  }
-}
-
-void TabAndIconInteraction::IconMouseMove(ui::Control& sender, ui::ShiftState, int x, int y) {
-  const int n = sender.Tag();
-  if (!view_.HasIcon(n)) return;
-  // The pointed item, for the item menu's actions: its node, and its name in Label1.
-  const IconSlot& icon = view_.IconSlots[n];
-  const catalogue::ItemTree* tree = ctx_.Tree();
-  const catalogue::TItemData* data = tree ? tree->GetNodeData(icon.Node) : nullptr;
-  view_.PointedItem = data ? icon.Node : catalogue::Node();
-  view_.Label1->SetCaption(data ? data->Caption.str() : std::string("nil"));
-
-  if (IconDragging) {
-    icon.IconCaption->BringToFront();
-    icon.IconImage->BringToFront();
-    // Only the picture drags; its caption follows.
-    if (&sender == icon.IconImage) DragIcon(sender, n, x, y);
-  }
-  view_.PlaceSelection(n);
-}
-
-void TabAndIconInteraction::DragIcon(ui::Control& sender, int n, int x, int y) {
-  const IconSlot& icon = view_.IconSlots[n];
-  ui::Image& picture = *icon.IconImage;
-  ui::Label& caption = *icon.IconCaption;
-  picture.SetBounds(picture.Left() + x - PressX, picture.Top() + y - PressY, picture.Width(), picture.Height());
-  caption.SetBounds(picture.Left() - (caption.Width() - picture.Width()) / 2 + 1,
-                    picture.Top() + picture.Height() + 4, caption.Width(), caption.Height());
-
-  catalogue::ItemTree* tree = ctx_.Tree();
-  const int offset = view_.AppliedOffset;
-  for (int k = 0; k < static_cast<int>(view_.IconSlots.size()); ++k) {
-    if (view_.IconSlots[k].Empty()) continue;
-    // Homes are where the icons lie when the view is not scrolled.
-    const IconHomeEntry& home = view_.IconHome[k];
-    if (std::abs(picture.Top() - (home.PictureTop + offset)) >= IconView::kSnapDistance ||
-        std::abs(picture.Left() - home.PictureLeft) >= IconView::kSnapDistance) {
-      continue;
-    }
-    if (k != n && tree) ExchangeNodes(*tree, icon.Node, view_.IconSlots[k].Node);
-    // The dragged icon takes k's home, icon k the dragged one's, and the homes are exchanged
-    // so that scrolling keeps every caption under its picture.
-    const IconHomeEntry draggedHome = view_.IconHome[n];
-    view_.PlaceIcon(n, view_.IconHome[k]);
-    view_.PlaceIcon(k, draggedHome);
-    std::swap(view_.IconHome[n], view_.IconHome[k]);
-  }
-}
-
-void TabAndIconInteraction::IconMouseUp(ui::Control& sender, ui::MouseButton, ui::ShiftState, int, int) {
-  IconDragging = false;
-  const int n = sender.Tag();
-  if (view_.HasIcon(n) && &sender == view_.IconSlots[n].IconImage) {
-    view_.PlaceIcon(n, view_.IconHome[n]);
-    view_.PlaceSelection(n);
-  }
-  SaveCatalogue();
 }
 
 void TabAndIconInteraction::SaveCatalogue() {

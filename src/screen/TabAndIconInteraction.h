@@ -9,6 +9,7 @@
 #include "screen/IconView.h"
 #include "screen/ScreenContext.h"
 #include "screen/Sidebar.h"
+#include "screen/ViewSlider.h"
 
 namespace screen {
 
@@ -18,12 +19,12 @@ class TabAndIconInteraction {
   // without a new press.
   static constexpr std::uint32_t kLaunchWindowMs = 250;
 
-  TabAndIconInteraction(ScreenContext& context, Sidebar& sidebar, IconView& iconView);
+  TabAndIconInteraction(ScreenContext& context, Sidebar& sidebar, IconView& iconView, ViewSlider& slider);
 
   bool TabDragging = false;
-  bool IconDragging = false;
-  int PressX = 0;
   int PressY = 0;
+  // The item last pointed at, for the item menu's actions.
+  catalogue::Node PointedItem;
   // Tick count (milliseconds, wrapping as the system's) at the last left press on an icon; the
   // launch replaces it with the time since that press.
   std::uint32_t LastPressTick = 0;
@@ -33,27 +34,29 @@ class TabAndIconInteraction {
   void TabClick(ui::Control* sender);
   // Selects the tab in `slot` as a click on its name would; the first tab when there is none.
   void SelectTab(int slot);
-  void RunProgramm(ui::Control& sender);
+  // Starts the program, document or folder of an item whose press came less than a quarter
+  // second before.
+  void RunProgramm(catalogue::Node item);
 
   void TabMouseDown(ui::Control& sender, ui::MouseButton button, ui::ShiftState shift, int x, int y);
   void TabMouseMove(ui::Control& sender, ui::ShiftState shift, int x, int y);
   void TabMouseUp(ui::Control& sender, ui::MouseButton button, ui::ShiftState shift, int x, int y);
-  void IconMouseDown(ui::Control& sender, ui::MouseButton button, ui::ShiftState shift, int x, int y);
-  void IconMouseMove(ui::Control& sender, ui::ShiftState shift, int x, int y);
-  void IconMouseUp(ui::Control& sender, ui::MouseButton button, ui::ShiftState shift, int x, int y);
 
   void BackgroundClick();
   void imgBackgroundMouseDown(ui::Control& sender, ui::MouseButton button, ui::ShiftState shift, int x, int y);
   void imgSidebarMouseDown(ui::Control& sender, ui::MouseButton button, ui::ShiftState shift, int x, int y);
 
  private:
+  void WireIconView();
+  // The selected tab's view laid out anew.
+  void BuildIconView();
   void DragTab(ui::Control& sender, int n, int y);
-  void DragIcon(ui::Control& sender, int n, int x, int y);
   void SaveCatalogue();
 
   ScreenContext& ctx_;
   Sidebar& sidebar_;
   IconView& view_;
+  ViewSlider& slider_;
 };
 
 // `Exec` without the blanks and control characters around it.

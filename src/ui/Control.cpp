@@ -156,7 +156,7 @@ Control* Container::ControlAt(Point local) {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
       Control& c = **it;
       if (c.IsWindowed() != windowedLayer || !c.Visible() || !c.Enabled()) continue;
-      if (!c.BoundsRect().Contains(local)) continue;
+      if (!c.BoundsRect().Contains(local) || !c.HitTest({local.x - c.Left(), local.y - c.Top()})) continue;
       if (Container* inner = c.AsContainer()) {
         return inner->ControlAt({local.x - c.Left(), local.y - c.Top()});
       }

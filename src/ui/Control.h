@@ -91,9 +91,18 @@ class Control {
   void DblClick();
   virtual void MouseDown(MouseButton button, ShiftState shift, int x, int y);
   virtual void MouseUp(MouseButton button, ShiftState shift, int x, int y);
-  void MouseMove(ShiftState shift, int x, int y);
+  virtual void MouseMove(ShiftState shift, int x, int y);
   virtual void MouseEnter();
   virtual void MouseLeave();
+
+  // Clicks as the form delivers them, with the release point in local coordinates; a control
+  // made of several parts overrides these to tell which part was clicked.
+  virtual void ClickAt(Point local) { Click(); }
+  virtual void DblClickAt(Point local) { DblClick(); }
+
+  // Whether the control takes the pointer at a local point inside its bounds. A control that
+  // draws only parts of its area answers false elsewhere, so what lies beneath gets the input.
+  virtual bool HitTest(Point local) const { return true; }
 
   // Paints the control in local coordinates; the canvas is clipped to the control.
   virtual void Paint(Canvas& canvas) {}

@@ -182,11 +182,11 @@ void Form::DispatchMouseDown(MouseButton button, ShiftState shift, Point at) {
     clickPending_ = !isDouble;
   }
   // As in the form library: a double click calls DblClick, then the press with ssDouble.
+  const Point local = ToLocal(*target, at);
   if (isDouble && button == MouseButton::Left) {
-    target->DblClick();
+    target->DblClickAt(local);
     if (!target->Attached()) return;
   }
-  const Point local = ToLocal(*target, at);
   target->MouseDown(button, isDouble ? shift | ssDouble : shift, local.x, local.y);
 }
 
@@ -211,7 +211,7 @@ void Form::DispatchMouseUp(MouseButton button, ShiftState shift, Point at) {
   // The click comes before the release, and only when the release is over the pressed control.
   if (clickDue) {
     if (Rect{0, 0, target->Width(), target->Height()}.Contains(local)) {
-      target->Click();
+      target->ClickAt(local);
       if (!target->Attached()) return;
     }
   }

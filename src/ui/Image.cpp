@@ -44,23 +44,28 @@ Canvas Image::DrawingCanvas() {
   return Canvas(*own_, App().HasHost() ? &App().GetHost().Text() : nullptr);
 }
 
-Rect Image::PictureRect() const {
-  if (!HasPicture()) return {};
-  int w = picture_->Width(), h = picture_->Height();
-  const int cw = Width(), ch = Height();
-  if (proportional_ && (stretch_ || w > cw || h > ch)) {
+Rect FitPicture(Size picture, Size box, bool stretch, bool proportional, bool center) {
+  int w = picture.width, h = picture.height;
+  const int cw = box.width, ch = box.height;
+  if (w <= 0 || h <= 0) return {};
+  if (proportional && (stretch || w > cw || h > ch)) {
     // Fit inside the control, keeping the proportions.
     if (static_cast<long long>(cw) * h > static_cast<long long>(ch) * w) {
       w = static_cast<int>(static_cast<long long>(w) * ch / h), h = ch;
     } else {
       h = static_cast<int>(static_cast<long long>(h) * cw / w), w = cw;
     }
-  } else if (stretch_) {
+  } else if (stretch) {
     w = cw, h = ch;
   }
-  const int left = center_ ? (cw - w) / 2 : 0;
-  const int top = center_ ? (ch - h) / 2 : 0;
+  const int left = center ? (cw - w) / 2 : 0;
+  const int top = center ? (ch - h) / 2 : 0;
   return Rect::FromBounds(left, top, w, h);
+}
+
+Rect Image::PictureRect() const {
+  if (!HasPicture()) return {};
+  return FitPicture({picture_->Width(), picture_->Height()}, {Width(), Height()}, stretch_, proportional_, center_);
 }
 
 void Image::Paint(Canvas& canvas) {

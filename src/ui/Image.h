@@ -6,6 +6,11 @@
 
 namespace ui {
 
+// Where a picture of `picture` size lands in a box of `box` size: as it is, stretched over the
+// box, or (proportional) fitted inside it keeping its proportions — from the top-left corner,
+// or centred.
+Rect FitPicture(Size picture, Size box, bool stretch, bool proportional, bool center);
+
 class Image : public Control {
  public:
   using Control::Control;

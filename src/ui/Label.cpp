@@ -52,22 +52,25 @@ void Label::SetColor(std::optional<Color> color) {
   Invalidate();
 }
 
-Size Label::Measure(std::string_view text) const {
+namespace {
+
+Size MeasureLine(const Font& font, std::string_view text) {
   if (!App().HasHost()) return {};
   // An empty line still takes the height of a line (and the width of a blank).
-  return App().GetHost().Text().Measure(font_, text.empty() ? std::string_view(" ") : text);
+  return App().GetHost().Text().Measure(font, text.empty() ? std::string_view(" ") : text);
 }
 
-std::vector<std::string> Label::Lines() const {
+}  // namespace
+
+std::vector<std::string> TextBoxLines(const TextBoxStyle& style, std::string_view text, int width) {
   std::vector<std::string> lines;
-  std::string_view rest = caption_;
+  std::string_view rest = text;
   while (true) {
     const std::size_t end = rest.find_first_of("\r\n");
     std::string_view paragraph = rest.substr(0, end);
-    if (!wordWrap_) {
+    if (!style.wordWrap) {
       lines.emplace_back(paragraph);
     } else {
-      // Greedy fill: as many words as fit; a word wider than the line stands alone.
       std::string line;
       std::size_t pos = 0;
       do {
@@ -75,7 +78,7 @@ std::vector<std::string> Label::Lines() const {
         const std::string_view word =
             paragraph.substr(pos, space == std::string_view::npos ? std::string_view::npos : space - pos);
         std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
-        if (!line.empty() && Measure(candidate).width > Width()) {
+        if (!line.empty() && MeasureLine(style.font, candidate).width > width) {
           lines.push_back(line);
           line = std::string(word);
         } else {
@@ -92,12 +95,37 @@ std::vector<std::string> Label::Lines() const {
   return lines;
 }
 
+void DrawTextBox(Canvas& canvas, const Rect& box, const TextBoxStyle& style, std::string_view text) {
+  const auto lines = TextBoxLines(style, text, box.Width());
+  int textHeight = 0;
+  std::vector<Size> sizes;
+  for (const auto& line : lines) {
+    sizes.push_back(MeasureLine(style.font, line));
+    textHeight += sizes.back().height;
+  }
+  const Canvas::State saved = canvas.Save();
+  canvas.IntersectClip(box);
+  int y = box.top + (style.layout == TextLayout::Top      ? 0
+                     : style.layout == TextLayout::Center ? (box.Height() - textHeight) / 2
+                                                          : box.Height() - textHeight);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int x = box.left + (style.alignment == Alignment::Left     ? 0
+                              : style.alignment == Alignment::Center ? (box.Width() - sizes[i].width) / 2
+                                                                     : box.Width() - sizes[i].width);
+    canvas.DrawText(x, y, style.font, lines[i]);
+    y += sizes[i].height;
+  }
+  canvas.Restore(saved);
+}
+
+std::vector<std::string> Label::Lines() const { return TextBoxLines(Style(), caption_, Width()); }
+
 void Label::AdjustSize() {
   if (!autoSize_) return;
   const auto lines = Lines();
   int width = 0, height = 0;
   for (const auto& line : lines) {
-    const Size size = Measure(line);
+    const Size size = MeasureLine(font_, line);
     width = std::max(width, size.width);
     height += size.height;
   }
@@ -111,23 +139,7 @@ void Label::Paint(Canvas& canvas) {
     const Color background = color_ ? *color_ : form ? form->BackgroundColor() : colors::White;
     canvas.FillRect({0, 0, Width(), Height()}, App().GetHost().ResolveColor(background));
   }
-  const auto lines = Lines();
-  int textHeight = 0;
-  std::vector<Size> sizes;
-  for (const auto& line : lines) {
-    sizes.push_back(Measure(line));
-    textHeight += sizes.back().height;
-  }
-  int y = layout_ == TextLayout::Top ? 0
-        : layout_ == TextLayout::Center ? (Height() - textHeight) / 2
-                                         : Height() - textHeight;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const int x = alignment_ == Alignment::Left ? 0
-                : alignment_ == Alignment::Center ? (Width() - sizes[i].width) / 2
-                                                  : Width() - sizes[i].width;
-    canvas.DrawText(x, y, font_, lines[i]);
-    y += sizes[i].height;
-  }
+  DrawTextBox(canvas, {0, 0, Width(), Height()}, Style(), caption_);
 }
 
 }  // namespace ui

@@ -14,6 +14,21 @@ namespace ui {
 enum class Alignment { Left, Right, Center };
 enum class TextLayout { Top, Center, Bottom };
 
+// How a box of text is laid out: a label's caption, or a caption a widget draws itself.
+struct TextBoxStyle {
+  Font font;
+  Alignment alignment = Alignment::Left;
+  TextLayout layout = TextLayout::Top;
+  bool wordWrap = false;
+};
+
+// The text broken into the lines it shows in a box `width` wide: at words when wrapping (as many
+// words as fit; a word wider than the line stands alone), at line breaks always.
+std::vector<std::string> TextBoxLines(const TextBoxStyle& style, std::string_view text, int width);
+// Draws the text into `box` (canvas coordinates) as a label with that style would, without a
+// background; what runs outside the box is cut.
+void DrawTextBox(Canvas& canvas, const Rect& box, const TextBoxStyle& style, std::string_view text);
+
 class Label : public Control {
  public:
   using Control::Control;
@@ -41,7 +56,7 @@ class Label : public Control {
 
  private:
   void AdjustSize();
-  Size Measure(std::string_view text) const;
+  TextBoxStyle Style() const { return {font_, alignment_, layout_, wordWrap_}; }
 
   std::string caption_;
   Font font_;

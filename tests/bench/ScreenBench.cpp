@@ -34,8 +34,8 @@ void SelectAndPaint(benchmark::State& state, int tab, bool cold = false) {
     frame = program.Host().Capture(program.Main());
     benchmark::DoNotOptimize(frame);
   }
-  state.counters["icons"] = static_cast<double>(screen.GetIconView().IconSlots.size());
-  state.counters["groups"] = static_cast<double>(screen.GetIconView().GroupSlots.size());
+  state.counters["icons"] = static_cast<double>(screen.GetIconView().Items().size());
+  state.counters["groups"] = static_cast<double>(screen.GetIconView().Groups().size());
 }
 
 // Six sections, 31 items, each with its own picture.

@@ -168,7 +168,7 @@ TEST(PanelSize, DoubleClickTogglesItAndMovesTheSidebarArrowsAndSliderWithIt) {
   p.Start();
   app::TfrmMain& main = p.program.Main();
   screen::Sidebar& sidebar = main.Screen->GetSidebar();
-  screen::IconView& view = main.Screen->GetIconView();
+  ui::Image& slider = main.Screen->Slider().TrackImage();
   ASSERT_TRUE(sidebar.imgScroll_arrow_up->Visible());
 
   struct Where {
@@ -176,7 +176,7 @@ TEST(PanelSize, DoubleClickTogglesItAndMovesTheSidebarArrowsAndSliderWithIt) {
   };
   auto where = [&] {
     return Where{p.Panel().Height(), sidebar.imgSidebar->Top(), sidebar.imgScroll_arrow_up->Top(),
-                 view.imgSlider->Top(), view.imgSlider->Height()};
+                 slider.Top(), slider.Height()};
   };
   const Where small = where();
   EXPECT_EQ(small.panel, TopPanel::kSmallHeight);

@@ -18,6 +18,11 @@ using screen_test::SidebarOf;
 using screen_test::TabNames;
 using screen_test::TabNamesOnScreen;
 using screen_test::InteractionOf;
+using screen_test::Centre;
+using screen_test::ItemOf;
+using screen_test::PictureCentre;
+using screen_test::CaptionCentre;
+using screen_test::SliderOf;
 using screen_test::ViewOf;
 using Names = std::vector<std::string>;
 
@@ -162,15 +167,15 @@ TEST(TabDrag, AfterShiftingTheTabsDragStaysWhereTheTabsAre) {
 TEST(Release, EveryReleaseOnATabOrAnIconSavesTheCatalogue) {
   Started started(ThreeTabs());
   auto& program = started.program;
-  // Taken afresh each time: selecting a tab rebuilds the icons.
-  const std::function<ui::Control&()> targets[] = {
-      [&]() -> ui::Control& { return *SidebarOf(program).TabSlots[1].TabLabel; },
-      [&]() -> ui::Control& { return *ViewOf(program).IconSlots[0].IconImage; },
-  };
-  for (const auto& target : targets) {
+  std::filesystem::remove(program.NativePath("items.dat"));
+  program.Host().Advance(1000);
+  program.ClickOn(*SidebarOf(program).TabSlots[1].TabLabel);
+  EXPECT_EQ(TabNames(SavedCatalogue(program)), (Names{"Alpha", "Beta", "Gamma"}));
+  // Both parts of an icon: its picture and its caption.
+  for (const ui::Point icon : {PictureCentre(program, 0), CaptionCentre(program, 0)}) {
     std::filesystem::remove(program.NativePath("items.dat"));
     program.Host().Advance(1000);
-    program.ClickOn(target());
+    program.Host().Click(icon);
     EXPECT_EQ(TabNames(SavedCatalogue(program)), (Names{"Alpha", "Beta", "Gamma"}));
   }
 }
@@ -184,34 +189,36 @@ CatalogueFile FlatItems(const Names& names) {
 
 TEST(IconDrag, OntoTheRightNeighbourExchangesThemAndScrollingKeepsCaptionsUnderPictures) {
   Started started(FlatItems({"One", "Two", "Three", "Four", "Five", "Six", "Seven"}));
-  auto& view = ViewOf(started.program);
-  const ui::Point home0{view.IconSlots[0].IconImage->Left(), view.IconSlots[0].IconImage->Top()};
-  const ui::Point home1{view.IconSlots[1].IconImage->Left(), view.IconSlots[1].IconImage->Top()};
-  started.Drag(started.program.CentreOf(*view.IconSlots[0].IconImage), 140, 0);
+  auto& program = started.program;
+  auto& view = ViewOf(program);
+  const catalogue::Node one = ItemOf(program, 0), two = ItemOf(program, 1);
+  const ui::Rect home0 = view.PictureRect(one), home1 = view.PictureRect(two);
+  started.Drag(PictureCentre(program, 0), 140, 0);
 
   auto& tree = started.tree();
   const Names expected{"Two", "One", "Three", "Four", "Five", "Six", "Seven"};
   EXPECT_EQ(ChildNames(tree, tree.GetFirstChild(tree.Root())), expected);
-  const catalogue::ItemTree saved = SavedCatalogue(started.program);
+  const catalogue::ItemTree saved = SavedCatalogue(program);
   EXPECT_EQ(ChildNames(saved, saved.GetFirstChild(saved.Root())), expected);
-  EXPECT_EQ((ui::Point{view.IconSlots[0].IconImage->Left(), view.IconSlots[0].IconImage->Top()}), home1);
-  EXPECT_EQ((ui::Point{view.IconSlots[1].IconImage->Left(), view.IconSlots[1].IconImage->Top()}), home0);
+  EXPECT_EQ(view.PictureRect(one), home1);
+  EXPECT_EQ(view.PictureRect(two), home0);
+  EXPECT_EQ(view.NodeAt(Centre(home1)), one);
   // No launch: the press was held.
-  EXPECT_TRUE(started.program.Fakes().shell->opened.empty());
+  EXPECT_TRUE(program.Fakes().shell->opened.empty());
 
   // Scroll: every caption stays under its own picture.
-  started.program.Host().Advance(1000);
-  started.program.Host().Click(started.program.ScreenPointOf(*view.imgSlider, {5, 300}));
-  ASSERT_NE(view.AppliedOffset, 0);
-  for (const auto& icon : view.IconSlots) {
-    EXPECT_EQ(icon.IconCaption->Top(), icon.IconImage->Top() + 68);
-    EXPECT_EQ(icon.IconCaption->Left(), icon.IconImage->Left() - 24);
+  program.Host().Advance(1000);
+  program.Host().Click(program.ScreenPointOf(SliderOf(program).TrackImage(), {5, 300}));
+  ASSERT_NE(view.ScrollOffset(), 0);
+  for (const catalogue::Node item : view.Items()) {
+    EXPECT_EQ(view.CaptionRect(item).top, view.PictureRect(item).top + 68);
+    EXPECT_EQ(view.CaptionRect(item).left, view.PictureRect(item).left - 24);
   }
   // The exchanged icon still launches its own item.
-  started.program.Host().Advance(1000);
-  started.program.ClickOn(*view.IconSlots[0].IconImage);
-  ASSERT_EQ(started.program.Fakes().shell->opened.size(), 1u);
-  EXPECT_EQ(started.program.Fakes().shell->opened[0].file, "C:\\One.exe");
+  program.Host().Advance(1000);
+  program.Host().Click(Centre(view.PictureRect(one)));
+  ASSERT_EQ(program.Fakes().shell->opened.size(), 1u);
+  EXPECT_EQ(program.Fakes().shell->opened[0].file, "C:\\One.exe");
 }
 
 TEST(IconDrag, AcrossGroupsBothItemsChangeSections) {
@@ -222,15 +229,15 @@ TEST(IconDrag, AcrossGroupsBothItemsChangeSections) {
   const auto second = file.Section(tab, "Second");
   file.Items(second, "B", 2);
   Started started(file);
-  auto& view = ViewOf(started.program);
-  // B2 (icon 3, second group, column 1) onto A1 (icon 0, first group, column 0).
-  const auto& from = *view.IconSlots[3].IconImage;
-  const auto& onto = *view.IconSlots[0].IconImage;
-  started.Drag(started.program.CentreOf(*view.IconSlots[3].IconImage), onto.Left() - from.Left(),
-               onto.Top() - from.Top());
+  auto& program = started.program;
+  auto& view = ViewOf(program);
+  // B2 (item 3, second group, column 1) onto A1 (item 0, first group, column 0).
+  const catalogue::Node b2 = ItemOf(program, 3);
+  const ui::Rect from = view.PictureRect(b2), onto = view.PictureRect(ItemOf(program, 0));
+  started.Drag(Centre(from), onto.left - from.left, onto.top - from.top);
   EXPECT_EQ(ChildNames(started.tree(), first), (Names{"B2", "A2"}));
   EXPECT_EQ(ChildNames(started.tree(), second), (Names{"B1", "A1"}));
-  EXPECT_EQ(view.IconSlots[3].IconImage->Top(), view.GroupSlots[0].TopLeft->Top() + 50);
+  EXPECT_EQ(view.PictureRect(b2).top, view.Groups()[0].pieces[0].top + 50);
 }
 
 TEST(IconDrag, ItemsOfTheSameNameStayApart) {
@@ -240,36 +247,39 @@ TEST(IconDrag, ItemsOfTheSameNameStayApart) {
   file.Item(tab, "Same", "C:\\second.exe");
   file.Item(tab, "Other", "C:\\other.exe");
   Started started(file);
-  auto& view = ViewOf(started.program);
+  auto& program = started.program;
+  const catalogue::Node first = ItemOf(program, 0);
   // The second "Same" onto "Other".
-  started.Drag(started.program.CentreOf(*view.IconSlots[1].IconImage), 140, 0);
+  started.Drag(PictureCentre(program, 1), 140, 0);
   auto& tree = started.tree();
   std::vector<std::string> execs;
   for (auto node = tree.GetFirstChild(tree.GetFirstChild(tree.Root())); node; node = tree.GetNextSibling(node)) {
     execs.push_back(tree.GetNodeData(node)->Exec.str());
   }
   EXPECT_EQ(execs, (Names{"C:\\first.exe", "C:\\other.exe", "C:\\second.exe"}));
-  // Pointing at the first one names it and points at its own node.
-  started.program.Host().MoveTo(started.program.CentreOf(*view.IconSlots[0].IconImage));
-  EXPECT_EQ(tree.GetNodeData(view.PointedItem)->Exec, "C:\\first.exe");
-  EXPECT_EQ(view.Label1->Caption(), "Same");
+  // Pointing at the first one points at its own node.
+  program.Host().MoveTo(Centre(ViewOf(program).PictureRect(first)));
+  EXPECT_EQ(InteractionOf(program).PointedItem, first);
+  EXPECT_EQ(tree.GetNodeData(InteractionOf(program).PointedItem)->Exec, "C:\\first.exe");
 }
 
 TEST(IconDrag, ASelectionEndsTheDrag) {
   Started started(FlatItems({"One", "Two", "Three"}));
-  auto& view = ViewOf(started.program);
-  auto& host = started.program.Host();
-  const ui::Point one = started.program.CentreOf(*view.IconSlots[0].IconImage);
-  host.Press(one);
+  auto& program = started.program;
+  auto& view = ViewOf(program);
+  auto& host = program.Host();
+  host.Press(PictureCentre(program, 0));
   // The view is rebuilt under the held press (another part re-selects the tab), the release
   // lands elsewhere.
-  InteractionOf(started.program).SelectTab(0);
+  InteractionOf(program).SelectTab(0);
   host.Release({600, 500});
-  const ui::Point two = started.program.CentreOf(*view.IconSlots[1].IconImage);
+  const catalogue::Node two = ItemOf(program, 1);
+  const ui::Rect home = view.PictureRect(two);
   // Pointing at another icon, moving within it: nothing follows the pointer.
-  host.MoveTo(two);
-  host.MoveTo({two.x + 31, two.y});  // still on it, and past the snap distance
-  EXPECT_EQ(view.IconSlots[1].IconImage->Left(), view.IconHome[1].PictureLeft);
+  host.MoveTo(Centre(home));
+  host.MoveTo({Centre(home).x + 31, Centre(home).y});  // still on it, and past the snap distance
+  EXPECT_EQ(view.PictureRect(two), home);
+  EXPECT_FALSE(view.Dragging());
 }
 
 }  // namespace

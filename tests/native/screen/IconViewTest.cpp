@@ -12,9 +12,16 @@
 
 namespace {
 
+using screen::IconViewPictures;
+using screen_test::CaptionCentre;
 using screen_test::CatalogueFile;
+using screen_test::Centre;
+using screen_test::ItemOf;
+using screen_test::PictureCentre;
 using screen_test::SidebarOf;
+using screen_test::SliderOf;
 using screen_test::ViewOf;
+using Piece = IconViewPictures::Piece;
 
 constexpr int kX0 = 241;
 constexpr int kY0 = 40;
@@ -27,6 +34,9 @@ struct Started {
     EXPECT_TRUE(program.Start());
   }
   screen::IconView& view() { return ViewOf(program); }
+  screen::ViewSlider& slider() { return SliderOf(program); }
+  catalogue::ItemTree& tree() { return program.Main().Items->VST; }
+  std::string Caption(int n) { return view().CaptionOf(ItemOf(program, n)); }
   screen::Sidebar& sidebar() { return SidebarOf(program); }
   ProgramFixture program;
 };
@@ -42,38 +52,60 @@ TEST(IconView, FlatTabOnTheReferenceScreen) {
   Started started(FlatTab(3));
   auto& view = started.view();
   EXPECT_EQ(started.sidebar().TabRightEdge(0), 171);
-  EXPECT_EQ(view.X0(), kX0);
-  ASSERT_EQ(view.GroupSlots.size(), 1u);
-  const screen::GroupSlot& group = view.GroupSlots[0];
-  EXPECT_EQ(group.TopLeft->BoundsRect(), ui::Rect::FromBounds(kX0 - 56, kY0, 21, 17));
-  EXPECT_EQ(group.TopMiddle->BoundsRect(), ui::Rect::FromBounds(kX0 - 35, kY0, 1024 - (kX0 - 35) - 70, 17));
-  EXPECT_EQ(group.TopRight->BoundsRect().right, 1024 - 45);
-  EXPECT_EQ(group.MiddleMiddle->Left(), 198);
-  EXPECT_EQ(group.MiddleMiddle->Width(), 769);
-  EXPECT_EQ(group.MiddleRight->BoundsRect().right, 1024 - 43);
-  EXPECT_EQ(group.BottomRight->BoundsRect().right, 1024 - 45);
-  EXPECT_EQ(group.GroupTitle->BoundsRect(), ui::Rect::FromBounds(kX0 - 56, kY0 + 10, 769, 26));
-  EXPECT_EQ(group.GroupTitle->Caption(), "Multimedia");
-  EXPECT_TRUE(group.GroupTitle->GetFont().bold);
-  EXPECT_EQ(group.GroupTitle->GetFont().Size(), 14);
+  ASSERT_EQ(view.Groups().size(), 1u);
+  const screen::IconView::Group& group = view.Groups()[0];
+  EXPECT_EQ(group.pieces[Piece::TopLeft], ui::Rect::FromBounds(kX0 - 56, kY0, 21, 17));
+  EXPECT_EQ(group.pieces[Piece::TopMiddle], ui::Rect::FromBounds(kX0 - 35, kY0, 1024 - (kX0 - 35) - 70, 17));
+  EXPECT_EQ(group.pieces[Piece::TopRight].right, 1024 - 45);
+  EXPECT_EQ(group.pieces[Piece::MiddleMiddle].left, 198);
+  EXPECT_EQ(group.pieces[Piece::MiddleMiddle].Width(), 769);
+  EXPECT_EQ(group.pieces[Piece::MiddleRight].right, 1024 - 43);
+  EXPECT_EQ(group.pieces[Piece::BottomRight].right, 1024 - 45);
+  EXPECT_EQ(group.titleBox, ui::Rect::FromBounds(kX0 - 56, kY0 + 10, 769, 26));
+  EXPECT_EQ(group.title, "Multimedia");
   // One row of 64-pixel pictures with their captions under them.
-  ASSERT_EQ(view.IconSlots.size(), 3u);
+  ASSERT_EQ(view.Items().size(), 3u);
   for (int n = 0; n < 3; ++n) {
-    const screen::IconSlot& icon = view.IconSlots[n];
-    EXPECT_EQ(icon.IconImage->BoundsRect(), ui::Rect::FromBounds(kX0 + 140 * n, kY0 + 50, 64, 64));
-    EXPECT_EQ(icon.IconCaption->BoundsRect(), ui::Rect::FromBounds(kX0 + 140 * n - 24, kY0 + 118, 114, 44));
-    EXPECT_EQ(icon.IconCaption->Caption(), "Item" + std::to_string(n + 1));
-    EXPECT_EQ(icon.IconImage->Tag(), n);
-    // No picture file: the 48-pixel error picture of a flat tab, at the icon's size.
-    EXPECT_EQ(started.program.Main().Screen->Scaled().SourceOf(icon.IconImage->Picture()),
-              started.program.Main().imgError->Picture());
-    EXPECT_EQ(icon.IconImage->Picture()->Width(), 64);
+    const catalogue::Node item = ItemOf(started.program, n);
+    EXPECT_EQ(view.PictureRect(item), ui::Rect::FromBounds(kX0 + 140 * n, kY0 + 50, 64, 64));
+    EXPECT_EQ(view.CaptionRect(item), ui::Rect::FromBounds(kX0 + 140 * n - 24, kY0 + 118, 114, 44));
+    EXPECT_EQ(view.CaptionOf(item), "Item" + std::to_string(n + 1));
+    EXPECT_EQ(view.NodeAt(Centre(view.PictureRect(item))), item);
   }
-  EXPECT_EQ(group.MiddleLeft->Height(), 151);
-  EXPECT_EQ(group.BottomLeft->Top(), kY0 + 168);
-  EXPECT_EQ(view.ScrollExtent, kY0 + 168 + 390);
-  EXPECT_EQ(view.lblIconCounter->Tag(), 2);
-  EXPECT_EQ(view.lblNode->Caption(), "Multimedia");
+  EXPECT_EQ(group.pieces[Piece::MiddleLeft].Height(), 151);
+  EXPECT_EQ(group.pieces[Piece::BottomLeft].top, kY0 + 168);
+  EXPECT_EQ(started.slider().ScrollExtent(), kY0 + 168 + 390);
+  // Between and around the frames lies the wallpaper: the view does not take the pointer there.
+  EXPECT_EQ(view.NodeAt({kX0 - 56 + 10, kY0 + 100}), group.node);
+  EXPECT_FALSE(view.NodeAt({700, 500}));
+  EXPECT_FALSE(view.HitTest({700, 500}));
+}
+
+TEST(IconView, MissingPicturesAreTheErrorPictureOfTheirKindOfView) {
+  // A flat tab's missing pictures are the 48-pixel error picture, a sectioned tab's the 64-pixel
+  // one, each scaled to the icon size; a picture of its own shows as it is.
+  CatalogueFile file;
+  const auto flat = file.Tab("Flat");
+  file.Item(flat, "Missing", "", "C:\\nowhere\\missing.png");
+  const auto sectioned = file.Tab("Sectioned");
+  file.Item(file.Section(sectioned, "Section"), "Missing");
+  Started started(file);
+  auto& main = started.program.Main();
+  auto shown = [&] {
+    const ui::Bitmap picture = started.program.Host().Capture(main);
+    const ui::Rect box = started.view().PictureRect(ItemOf(started.program, 0));
+    ui::Bitmap part(box.Width(), box.Height());
+    for (int y = 0; y < box.Height(); ++y) {
+      std::copy_n(picture.Row(box.top + y) + box.left, box.Width(), part.Row(y));
+    }
+    return part;
+  };
+  const ui::Bitmap flatShown = shown();
+  started.program.Host().Click(started.program.CentreOf(*started.sidebar().TabSlots[1].TabLabel));
+  const ui::Bitmap sectionedShown = shown();
+  EXPECT_FALSE(flatShown == sectionedShown) << "each kind of view has its own error picture";
+  auto& scaled = main.Screen->Scaled();
+  EXPECT_EQ(scaled.SourceOf(scaled.Fitted(main.imgError->Picture(), 64, 64)), main.imgError->Picture());
 }
 
 TEST(IconView, RowsOfFiveColumnsGrowTheFrame) {
@@ -85,13 +117,13 @@ TEST(IconView, RowsOfFiveColumnsGrowTheFrame) {
     SCOPED_TRACE(c.items);
     Started started(FlatTab(c.items));
     auto& view = started.view();
-    const screen::GroupSlot& group = view.GroupSlots[0];
-    EXPECT_EQ(group.MiddleMiddle->Height(), c.height);
-    EXPECT_EQ(group.BottomMiddle->Top(), kY0 + 17 + c.height);
-    const screen::IconSlot& last = view.IconSlots.back();
+    const screen::IconView::Group& group = view.Groups()[0];
+    EXPECT_EQ(group.pieces[Piece::MiddleMiddle].Height(), c.height);
+    EXPECT_EQ(group.pieces[Piece::BottomMiddle].top, kY0 + 17 + c.height);
+    const ui::Rect last = view.PictureRect(view.Items().back());
     const int n = c.items - 1;
-    EXPECT_EQ(last.IconImage->Left(), kX0 + 140 * (n % 5));
-    EXPECT_EQ(last.IconImage->Top(), kY0 + 50 + 120 * (n / 5));
+    EXPECT_EQ(last.left, kX0 + 140 * (n % 5));
+    EXPECT_EQ(last.top, kY0 + 50 + 120 * (n / 5));
   }
 }
 
@@ -99,10 +131,11 @@ TEST(IconView, ANarrowViewPutsEveryIconInTheFirstRow) {
   // On a 300-pixel-wide screen the middle of the frame is narrower than one column.
   Started started(FlatTab(3), 300, 600, "[Album View]\r\nWidth=Narrow\r\n");
   auto& view = started.view();
-  ASSERT_LT(view.GroupSlots[0].MiddleMiddle->Width(), 140);
+  ASSERT_LT(view.Groups()[0].pieces[Piece::MiddleMiddle].Width(), 140);
+  const int x0 = view.PictureRect(ItemOf(started.program, 0)).left;
   for (int n = 0; n < 3; ++n) {
-    EXPECT_EQ(view.IconSlots[n].IconImage->Top(), kY0 + 50);
-    EXPECT_EQ(view.IconSlots[n].IconImage->Left(), view.X0() + 140 * n);
+    EXPECT_EQ(view.PictureRect(ItemOf(started.program, n)).top, kY0 + 50);
+    EXPECT_EQ(view.PictureRect(ItemOf(started.program, n)).left, x0 + 140 * n);
   }
 }
 
@@ -116,31 +149,26 @@ TEST(IconView, SectionedTabStacksOneFramePerSection) {
   file.Item(file.Section(tab, "Fourth"), "Error");
   Started started(file);
   auto& view = started.view();
-  ASSERT_EQ(view.GroupSlots.size(), 4u);
+  ASSERT_EQ(view.Groups().size(), 4u);
   const int tops[] = {kY0, kY0 + 168 + 25, kY0 + 168 + 25 + 288 + 25, kY0 + 168 + 25 + 288 + 25 + 168 + 25};
   const int heights[] = {151, 271, 151, 151};
   const char* titles[] = {"First", "Second", "Third", "Fourth"};
   for (int g = 0; g < 4; ++g) {
     SCOPED_TRACE(g);
-    const screen::GroupSlot& group = view.GroupSlots[g];
-    EXPECT_EQ(group.TopLeft->Top(), tops[g]);
-    EXPECT_EQ(group.MiddleLeft->Height(), heights[g]);
-    EXPECT_EQ(group.GroupTitle->Caption(), titles[g]);
-    EXPECT_TRUE(group.GroupTitle->Visible() && group.BottomRight->Visible());
+    const screen::IconView::Group& group = view.Groups()[g];
+    EXPECT_EQ(group.pieces[Piece::TopLeft].top, tops[g]);
+    EXPECT_EQ(group.pieces[Piece::MiddleLeft].Height(), heights[g]);
+    EXPECT_EQ(group.title, titles[g]);
+    EXPECT_EQ(started.tree().GetNodeLevel(group.node), 1);
   }
-  // Icons are numbered across the groups; the section without items takes number 8, empty.
-  ASSERT_EQ(view.IconSlots.size(), 10u);
-  EXPECT_EQ(view.IconSlots[1].IconCaption->Caption(), "A2");
-  EXPECT_EQ(view.IconSlots[2].IconCaption->Caption(), "B1");
-  EXPECT_EQ(view.IconSlots[2].IconImage->Top(), tops[1] + 50);
-  EXPECT_EQ(view.IconSlots[7].IconImage->Top(), tops[1] + 50 + 120);
-  EXPECT_TRUE(view.IconSlots[8].Empty());
-  EXPECT_EQ(view.IconSlots[9].IconCaption->Caption(), "Error");
-  EXPECT_EQ(view.IconSlots[9].IconImage->Tag(), 9);
-  EXPECT_EQ(view.lblIconCounter->Tag(), 9);
-  // A sectioned tab's missing pictures are the 64-pixel error picture.
-  EXPECT_EQ(started.program.Main().Screen->Scaled().SourceOf(view.IconSlots[0].IconImage->Picture()),
-            started.program.Main().imgError64->Picture());
+  // The items of every section one after the other; the section without items shows none.
+  ASSERT_EQ(view.Items().size(), 9u);
+  EXPECT_EQ(started.Caption(1), "A2");
+  EXPECT_EQ(started.Caption(2), "B1");
+  EXPECT_EQ(view.PictureRect(ItemOf(started.program, 2)).top, tops[1] + 50);
+  EXPECT_EQ(view.PictureRect(ItemOf(started.program, 7)).top, tops[1] + 50 + 120);
+  EXPECT_EQ(started.Caption(8), "Error");
+  EXPECT_EQ(view.PictureRect(ItemOf(started.program, 8)).top, tops[3] + 50);
 }
 
 TEST(IconView, ATabWithoutChildrenShowsOneEmptyFrame) {
@@ -150,22 +178,12 @@ TEST(IconView, ATabWithoutChildrenShowsOneEmptyFrame) {
   Started started(file);
   started.program.ClickOn(*started.sidebar().TabSlots[1].TabLabel);
   auto& view = started.view();
-  ASSERT_EQ(view.GroupSlots.size(), 1u);
-  EXPECT_TRUE(view.IconSlots.empty());
-  const screen::GroupSlot& group = view.GroupSlots[0];
-  EXPECT_EQ(group.GroupTitle->Caption(), "Empty");
-  EXPECT_EQ(group.MiddleLeft->Height(), 151);
-  for (ui::Control* control : group.Controls()) {
-    EXPECT_TRUE(control->Visible());
-    EXPECT_EQ(control->Hint(), "Empty");
-  }
-  // The title lies above the frame's middle row, which would otherwise dim it.
-  const auto& children = started.program.Main().Children();
-  auto stackIndex = [&](const ui::Control* c) {
-    return std::find_if(children.begin(), children.end(), [&](const auto& p) { return p.get() == c; }) -
-           children.begin();
-  };
-  EXPECT_GT(stackIndex(group.GroupTitle), stackIndex(group.MiddleMiddle));
+  ASSERT_EQ(view.Groups().size(), 1u);
+  EXPECT_TRUE(view.Items().empty());
+  const screen::IconView::Group& group = view.Groups()[0];
+  EXPECT_EQ(group.title, "Empty");
+  EXPECT_EQ(group.node, started.sidebar().TabSlots[1].Node);
+  EXPECT_EQ(group.pieces[Piece::MiddleLeft].Height(), 151);
 }
 
 TEST(IconView, NoItemOrSectionIsLeftOut) {
@@ -175,13 +193,12 @@ TEST(IconView, NoItemOrSectionIsLeftOut) {
   for (int s = 1; s <= 8; ++s) file.Items(file.Section(sectioned, "S" + std::to_string(s)), "I", 1);
   Started started(file);
   auto& view = started.view();
-  EXPECT_EQ(view.IconSlots.size(), 40u);
-  EXPECT_EQ(view.IconSlots[39].IconCaption->Caption(), "Item40");
+  EXPECT_EQ(view.Items().size(), 40u);
+  EXPECT_EQ(started.Caption(39), "Item40");
   started.program.ClickOn(*started.sidebar().TabSlots[1].TabLabel);
-  EXPECT_EQ(view.GroupSlots.size(), 8u);
-  EXPECT_EQ(view.IconSlots.size(), 8u);
+  EXPECT_EQ(view.Groups().size(), 8u);
+  EXPECT_EQ(view.Items().size(), 8u);
 }
-
 TEST(IconView, SliderArithmetic) {
   struct Case {
     int extent;
@@ -223,56 +240,62 @@ TEST(IconView, SliderSitsAtTheRightEdge) {
   };
   for (const Case& c : {Case{"", 42, 599 - 24 - 40}, Case{"[Appearance]\r\nBigTopPanel=True\r\n", 60, 599 - 50 - 40}}) {
     Started started(FlatTab(1), 1024, 600, c.ini);
-    auto& view = started.view();
-    EXPECT_EQ(view.imgSlider->BoundsRect(), ui::Rect::FromBounds(1024 - 33, c.top, 22, c.height));
-    EXPECT_EQ(view.imgSliderThumb->BoundsRect(), ui::Rect::FromBounds(1024 - 31, c.top, 22, 90));
+    auto& slider = started.slider();
+    EXPECT_EQ(slider.TrackImage().BoundsRect(), ui::Rect::FromBounds(1024 - 33, c.top, 22, c.height));
+    EXPECT_EQ(slider.Thumb().BoundsRect(), ui::Rect::FromBounds(1024 - 31, c.top, 22, 90));
   }
 }
 
 TEST(IconView, TrackPressAndThumbDragScrollTheView) {
   Started started(FlatTab(31));
   auto& view = started.view();
+  auto& slider = started.slider();
   auto& program = started.program;
-  const screen::ScrollTrack track = view.Track();
-  const int firstTop = view.IconSlots[0].IconImage->Top();
-  const int titleTop = view.GroupSlots[0].GroupTitle->Top();
+  const screen::ScrollTrack track = slider.Track();
+  const catalogue::Node first = ItemOf(program, 0);
+  const int firstTop = view.PictureRect(first).top;
 
   // A press 100 pixels below the track's top puts the thumb's top there.
-  program.Host().Click(program.ScreenPointOf(*view.imgSlider, {5, 100}));
-  EXPECT_EQ(view.imgSliderThumb->Top(), track.top + 100);
-  const int offset = screen::ViewOffset(track, track.top + 100, view.ScrollExtent);
+  program.Host().MoveTo(PictureCentre(program, 0));
+  ASSERT_TRUE(view.SelectionRect());
+  program.Host().Click(program.ScreenPointOf(slider.TrackImage(), {5, 100}));
+  EXPECT_EQ(slider.Thumb().Top(), track.top + 100);
+  const int offset = screen::ViewOffset(track, track.top + 100, slider.ScrollExtent());
   ASSERT_LT(offset, 0);
-  EXPECT_EQ(view.IconSlots[0].IconImage->Top(), firstTop + offset);
-  EXPECT_EQ(view.IconSlots[0].IconCaption->Top(), firstTop + 68 + offset);
-  EXPECT_EQ(view.GroupSlots[0].GroupTitle->Top(), titleTop + offset);
-  EXPECT_FALSE(view.imgIconSelected->Visible());
+  EXPECT_EQ(view.ScrollOffset(), offset);
+  EXPECT_EQ(view.PictureRect(first).top, firstTop + offset);
+  EXPECT_EQ(view.CaptionRect(first).top, firstTop + 68 + offset);
+  EXPECT_EQ(view.NodeAt({kX0 - 56 + 300, kY0 + 20 + offset}), view.Groups()[0].node) << "the title went along";
+  EXPECT_FALSE(view.SelectionRect());
 
   // Dragging the thumb to the bottom of the track brings the last row into the window.
   program.Host().Advance(1000);
-  const ui::Point grip = program.CentreOf(*view.imgSliderThumb);
+  const ui::Point grip = program.CentreOf(slider.Thumb());
   program.Host().Press(grip);
   program.Host().MoveTo({grip.x, grip.y + 1000});
-  EXPECT_EQ(view.imgSliderThumb->Top(), track.top + track.height - track.thumbHeight);
+  EXPECT_EQ(slider.Thumb().Top(), track.top + track.height - track.thumbHeight);
   program.Host().Release({grip.x, grip.y + 1000});
-  const screen::GroupSlot& group = view.GroupSlots[0];
-  EXPECT_LE(group.BottomLeft->Top() + group.BottomLeft->Height(), program.Main().Height());
-  EXPECT_GE(view.IconSlots.back().IconImage->Top(), program.Main().Panel->Height());
-  EXPECT_FALSE(view.SliderDragging);
+  const ui::Rect bottom = view.Groups()[0].pieces[Piece::BottomLeft].Offset(0, view.ScrollOffset());
+  EXPECT_LE(bottom.bottom, program.Main().Height());
+  EXPECT_GE(view.PictureRect(view.Items().back()).top, program.Main().Panel->Height());
+  EXPECT_FALSE(slider.Dragging());
 }
 
 TEST(IconView, PointingAtAnIconLaysTheSelectionBehindIt) {
   Started started(FlatTab(3));
   auto& view = started.view();
-  const screen::IconSlot& icon = view.IconSlots[1];
-  started.program.Host().MoveTo(started.program.CentreOf(*icon.IconImage));
-  EXPECT_TRUE(view.imgIconSelected->Visible());
-  EXPECT_EQ(view.imgIconSelected->BoundsRect(),
-            ui::Rect::FromBounds(icon.IconImage->Left() - 33 + 1, icon.IconImage->Top() - 12, 130, 130));
-  EXPECT_TRUE(icon.IconCaption->GetFont().bold);
-  EXPECT_EQ(view.Label1->Caption(), "Item2");
-  started.program.Host().MoveTo(started.program.CentreOf(*view.IconSlots[2].IconCaption));
-  EXPECT_FALSE(icon.IconCaption->GetFont().bold);
-  EXPECT_TRUE(view.IconSlots[2].IconCaption->GetFont().bold);
+  auto& program = started.program;
+  const ui::Rect picture = view.PictureRect(ItemOf(program, 1));
+  program.Host().MoveTo(Centre(picture));
+  ASSERT_TRUE(view.SelectionRect());
+  EXPECT_EQ(*view.SelectionRect(), ui::Rect::FromBounds(picture.left - 33 + 1, picture.top - 12, 130, 130));
+  EXPECT_EQ(view.BoldItem(), ItemOf(program, 1));
+  EXPECT_EQ(started.program.Main().Screen->Interaction().PointedItem, ItemOf(program, 1));
+  program.Host().MoveTo(CaptionCentre(program, 2));
+  EXPECT_EQ(view.BoldItem(), ItemOf(program, 2));
+  // The selection picture's margin is its own: pointing there changes nothing.
+  program.Host().MoveTo({view.SelectionRect()->left + 2, view.SelectionRect()->top + 2});
+  EXPECT_EQ(view.BoldItem(), ItemOf(program, 2));
 }
 
 TEST(IconView, FramePointingFocusesTheGroupsOwnNode) {
@@ -283,10 +306,9 @@ TEST(IconView, FramePointingFocusesTheGroupsOwnNode) {
   file.Tab("Games");
   Started started(file);
   auto& view = started.view();
-  auto& tree = started.program.Main().Items->VST;
-  started.program.Host().MoveTo(started.program.CentreOf(*view.GroupSlots[0].TopMiddle));
-  EXPECT_EQ(view.lblNode->Caption(), "Games");
-  EXPECT_EQ(tree.FocusedNode(), view.GroupSlots[0].Node);
+  auto& tree = started.tree();
+  started.program.Host().MoveTo(Centre(view.Groups()[0].pieces[Piece::TopMiddle]));
+  EXPECT_EQ(tree.FocusedNode(), view.Groups()[0].node);
   EXPECT_EQ(tree.GetNodeLevel(tree.FocusedNode()), 1);
 }
 
@@ -298,10 +320,10 @@ TEST(IconView, ANewScreenSizeLaysEverythingOutAgain) {
   EXPECT_EQ(program.Main().BoundsRect(), ui::Rect::FromBounds(0, 0, 1280, 799));
   EXPECT_EQ(program.Main().Background->Height(), 799);
   auto& view = started.view();
-  EXPECT_EQ(view.imgSlider->BoundsRect(), ui::Rect::FromBounds(1280 - 33, 42, 22, 799 - 24 - 40));
-  EXPECT_EQ(view.GroupSlots[0].MiddleMiddle->Width(), 1280 - 198 - 57);
-  EXPECT_EQ(view.IconSlots.size(), 7u);
-  EXPECT_EQ(view.IconSlots[6].IconImage->Top(), kY0 + 50);  // seven columns now
+  EXPECT_EQ(started.slider().TrackImage().BoundsRect(), ui::Rect::FromBounds(1280 - 33, 42, 22, 799 - 24 - 40));
+  EXPECT_EQ(view.Groups()[0].pieces[Piece::MiddleMiddle].Width(), 1280 - 198 - 57);
+  EXPECT_EQ(view.Items().size(), 7u);
+  EXPECT_EQ(view.PictureRect(ItemOf(program, 6)).top, kY0 + 50);  // seven columns now
   EXPECT_EQ(started.sidebar().imgSidebar->Height(), 799 - 24);
 }
 

@@ -11,7 +11,6 @@ namespace {
 using platform::ShowCommand;
 using platform::headless::FakeShell;
 using screen_test::CatalogueFile;
-using screen_test::ViewOf;
 
 struct Launcher {
   // One tab with one item whose Exec is `exec`, launched as `programmRun` says.
@@ -23,7 +22,7 @@ struct Launcher {
     EXPECT_TRUE(program.Start());
   }
   FakeShell& shell() { return *program.Fakes().shell; }
-  ui::Point icon() { return program.CentreOf(*ViewOf(program).IconSlots[0].IconImage); }
+  ui::Point icon() { return screen_test::PictureCentre(program, 0); }
   void PressFor(std::uint64_t ms) {
     program.Host().Press(icon());
     program.Host().Advance(ms);
@@ -55,7 +54,7 @@ TEST(Launch, AClickWithinAQuarterSecondOfItsPressStartsTheItem) {
 
 TEST(Launch, TheCaptionStartsTheItemToo) {
   Launcher launcher(kEditor);
-  launcher.program.ClickOn(*ViewOf(launcher.program).IconSlots[0].IconCaption);
+  launcher.program.Host().Click(screen_test::CaptionCentre(launcher.program, 0));
   EXPECT_EQ(launcher.shell().opened.size(), 1u);
 }
 

@@ -54,6 +54,18 @@ inline screen::IconView& ViewOf(ProgramFixture& program) { return program.Main()
 inline screen::TabAndIconInteraction& InteractionOf(ProgramFixture& program) {
   return program.Main().Screen->Interaction();
 }
+inline screen::ViewSlider& SliderOf(ProgramFixture& program) { return program.Main().Screen->Slider(); }
+
+// The n-th item the view shows, in layout order.
+inline catalogue::Node ItemOf(ProgramFixture& program, int n) { return ViewOf(program).Items().at(n); }
+// The main window lies at the screen's corner: a rectangle of it is a screen rectangle.
+inline ui::Point Centre(const ui::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+inline ui::Point PictureCentre(ProgramFixture& program, int n) {
+  return Centre(ViewOf(program).PictureRect(ItemOf(program, n)));
+}
+inline ui::Point CaptionCentre(ProgramFixture& program, int n) {
+  return Centre(ViewOf(program).CaptionRect(ItemOf(program, n)));
+}
 
 // Captions of a node's children, in tree order.
 inline std::vector<std::string> ChildNames(const catalogue::ItemTree& tree, catalogue::Node parent) {
