@@ -5,6 +5,7 @@
 #include "app/MainWindowMenus.h"
 #include "dialogs/MenuWindows.h"
 #include "dialogs/TfrmHint.h"
+#include "platform/Log.h"
 #include "ui/Application.h"
 
 namespace app {
@@ -269,7 +270,12 @@ bool TfrmMain::EnsureCatalogue() {
 }
 
 bool TfrmMain::LoadCatalogue() {
-  Items->LoadTreeFromDAT(imgError64->Picture());
+  const catalogue::LoadResult loaded = Items->LoadTreeFromDAT();
+  if (!loaded.Loaded() && loaded.status != catalogue::LoadStatus::Missing) {
+    platform::Log::Write("items.dat could not be read in full" +
+                         (loaded.keptAs.empty() ? std::string(", and no copy could be kept aside")
+                                                : ", its bytes are kept as " + loaded.keptAs));
+  }
   return true;
 }
 

@@ -68,32 +68,11 @@ bool Catalogue::SaveToFile() {
   return files_.WriteFileAtomic(ItemsPath(), WriteItemsDat(VST));
 }
 
-LoadResult Catalogue::LoadTreeFromDAT(const ui::PictureRef& errorPicture) {
+LoadResult Catalogue::LoadTreeFromDAT() {
   LoadResult result = LoadFromFile();
-  ItemPictures.clear();
-  if (VST.Empty()) return result;
-
-  // Many nodes share a picture file (every tab's folder picture): decode each file once.
-  std::map<std::string, ui::PictureRef, std::less<>> loaded;
-  auto pictureOf = [&](const std::string& file) -> ui::PictureRef {
-    if (file.empty() || file == kSubSectionMarker) return nullptr;
-    auto [it, isNew] = loaded.try_emplace(file);
-    if (isNew) {
-      if (auto bytes = files_.ReadFile(file)) {
-        if (auto picture = codecs_.Decode(*bytes); picture && !picture->Empty()) {
-          it->second = std::make_shared<const ui::Bitmap>(std::move(*picture));
-        }
-      }
-    }
-    return it->second;
-  };
-
-  ItemPictures.reserve(VST.TotalCount());
+  std::int32_t index = 0;
   for (Node node = VST.GetFirstChild(VST.Root()); node; node = VST.GetNext(node)) {
-    TItemData& data = *VST.GetNodeData(node);
-    ui::PictureRef picture = pictureOf(data.IconFile);
-    ItemPictures.push_back(picture ? std::move(picture) : errorPicture);
-    data.ImageIndex = static_cast<std::int32_t>(ItemPictures.size());
+    VST.GetNodeData(node)->ImageIndex = ++index;
   }
   VST.FullCollapse();
   return result;

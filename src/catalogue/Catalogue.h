@@ -1,6 +1,6 @@
 #pragma once
-// The catalogue of the program folder: the tree `VST`, its pictures `ItemPictures` and the file
-// items.dat. The main window owns one and calls these routines from its start-up and its
+// The catalogue of the program folder: the tree `VST` and the file items.dat. The nodes'
+// pictures are read by the screen when it first shows them. The main window owns one and calls these routines from its start-up and its
 // editing actions.
 //
 // An items.dat that exists but cannot be read in full is never lost: its bytes are kept aside as
@@ -49,8 +49,6 @@ class Catalogue {
             std::string programFolder);
 
   ItemTree VST;
-  // One picture per node in pre-order, as of the last LoadTreeFromDAT; node k has ImageIndex k + 1.
-  std::vector<ui::PictureRef> ItemPictures;
 
   const std::string& ProgramFolder() const { return programFolder_; }
   std::string ItemsPath() const { return programFolder_ + "items.dat"; }
@@ -61,9 +59,9 @@ class Catalogue {
   // failed (the old file stays), or an unreadable earlier file could not be kept aside yet.
   bool SaveToFile();
 
-  // LoadFromFile, then one picture per node from its IconFile (`errorPicture` where the file is
-  // missing, is "none" or does not decode), ImageIndex renumbered, every node collapsed.
-  LoadResult LoadTreeFromDAT(const ui::PictureRef& errorPicture);
+  // LoadFromFile, then every node's ImageIndex renumbered in pre-order (node k has k + 1, as the
+  // place of its picture) and every node collapsed. No picture is read here.
+  LoadResult LoadTreeFromDAT();
 
   // The first catalogue: one favourites tab named `favoritesName` whose picture
   // `favoritesPicture` is written as Data\Favorites.png, then items.dat.

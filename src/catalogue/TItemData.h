@@ -56,7 +56,8 @@ struct TItemData {
   LimitedText<kPathChars> Exec;
   LimitedText<kPathChars> IconFile;
   LimitedText<kPathChars> SourceFolder;
-  // 1-based place of the node's picture in ItemPictures; 0 until the next catalogue load.
+  // 1-based place of the node in pre-order as of the last catalogue load (where its picture
+  // stood); 0 until the next load.
   std::int32_t ImageIndex = 0;
 
   bool IsSubSection() const { return IconFile == kSubSectionMarker; }

@@ -24,14 +24,17 @@ LauncherScreen::LauncherScreen(ui::Form& form, ui::Image& background, ui::Image&
                                std::function<void()> trimWorkingSet)
     : menus_(std::make_unique<ScreenMenus>()),
       pictures_(form),
-      context_{form, background, imgError, imgError64, panel, pictures_, scaled_, menus_.get(), items,
+      nodePictures_(*app::Sys().files, *app::Sys().codecs),
+      context_{form, background, imgError, imgError64, panel, pictures_, scaled_, nodePictures_, menus_.get(), items,
                std::move(trimWorkingSet)},
       sidebar_(context_),
       iconView_(form.Add<IconView>(scaled_, ViewPictures(pictures_),
                                    [this](catalogue::Node item, bool sectioned, int size) {
+                                     if (auto picture = NodePicture(context_, item, size, size, PictureFit::Proportional)) {
+                                       return picture;
+                                     }
                                      const ui::Image& error = sectioned ? context_.imgError64 : context_.imgError;
-                                     return scaled_.Fitted(NodePicture(context_, item, error.Picture(), false), size,
-                                                           size);
+                                     return scaled_.Fitted(error.Picture(), size, size);
                                    })),
       slider_(form, *iconView_),
       interaction_(context_, sidebar_, *iconView_, slider_) {

@@ -28,6 +28,7 @@ class LauncherScreen {
   TabAndIconInteraction& Interaction() { return interaction_; }
   ScreenPictures& Pictures() { return pictures_; }
   ScaledPictures& Scaled() { return scaled_; }
+  NodePictures& CataloguePictures() { return nodePictures_; }
   ScreenContext& Context() { return context_; }
   // The menu call points; the menu windows replace them with their own.
   void SetMenus(std::unique_ptr<ScreenMenus> menus);
@@ -47,6 +48,7 @@ class LauncherScreen {
   std::unique_ptr<ScreenMenus> menus_;
   ScreenPictures pictures_;
   ScaledPictures scaled_;
+  NodePictures nodePictures_;
   ScreenContext context_;
   Sidebar sidebar_;
   IconView* iconView_;  // owned by the form

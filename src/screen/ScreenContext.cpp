@@ -31,27 +31,12 @@ ui::Font FontOf(const app::FontSetting& setting, int size) {
   return font;
 }
 
-ui::PictureRef NodePicture(const ScreenContext& context, catalogue::Node node,
-                           const ui::PictureRef& error, bool readUnloadedFile) {
+ui::PictureRef NodePicture(const ScreenContext& context, catalogue::Node node, int width, int height,
+                           PictureFit fit) {
   const catalogue::ItemTree* tree = context.Tree();
   const catalogue::TItemData* data = tree ? tree->GetNodeData(node) : nullptr;
-  if (!data) return error;
-  const auto& pictures = context.items->ItemPictures;
-  if (data->ImageIndex >= 1 && static_cast<std::size_t>(data->ImageIndex) <= pictures.size()) {
-    const ui::PictureRef& picture = pictures[data->ImageIndex - 1];
-    // The load put its error picture where a file was missing; each place has its own.
-    const bool missing = !picture || picture->Empty() || picture == context.imgError.Picture() ||
-                         picture == context.imgError64.Picture();
-    return missing ? error : picture;
-  }
-  if (readUnloadedFile && !data->IconFile.empty()) {
-    if (const auto bytes = app::Sys().files->ReadFile(data->IconFile)) {
-      if (auto picture = app::Sys().codecs->Decode(*bytes); picture && !picture->Empty()) {
-        return std::make_shared<const ui::Bitmap>(std::move(*picture));
-      }
-    }
-  }
-  return error;
+  if (!data || data->IsSubSection()) return nullptr;
+  return context.nodePictures.Shown(data->IconFile.str(), width, height, fit);
 }
 
 }  // namespace screen

@@ -7,6 +7,7 @@
 #include "app/Settings.h"
 #include "catalogue/Catalogue.h"
 #include "panel/TopPanel.h"
+#include "screen/NodePictures.h"
 #include "screen/ScaledPictures.h"
 #include "screen/ScreenMenus.h"
 #include "screen/ScreenPictures.h"
@@ -25,6 +26,8 @@ struct ScreenContext {
   ScreenPictures& pictures;
   // Pictures at the sizes shown, shared by every rebuild.
   ScaledPictures& scaled;
+  // The catalogue's own pictures, read as they are first shown.
+  NodePictures& nodePictures;
   ScreenMenus* menus;  // never null
   // The main window's catalogue; it is made during start-up, after the screen's controls.
   const std::unique_ptr<catalogue::Catalogue>& items;
@@ -55,9 +58,9 @@ const app::OrientationSettings& SidebarView();
 ui::Point ScreenPoint(ui::Control& control, int x, int y);
 // The font of a settings font entry at `size` points.
 ui::Font FontOf(const app::FontSetting& setting, int size);
-// A node's picture as the last catalogue load decoded it, or `error` where its file was missing.
-// A node made since that load has none yet: with `readUnloadedFile` its file is read now.
-ui::PictureRef NodePicture(const ScreenContext& context, catalogue::Node node,
-                           const ui::PictureRef& error, bool readUnloadedFile);
+// A node's picture made to fit width × height, or null where its file is missing or is no
+// picture (a sub-section's marker included).
+ui::PictureRef NodePicture(const ScreenContext& context, catalogue::Node node, int width, int height,
+                           PictureFit fit);
 
 }  // namespace screen

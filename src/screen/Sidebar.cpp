@@ -67,7 +67,8 @@ void Sidebar::MakeTab(catalogue::Node node, int slotNumber, int top) {
   slot.TabIcon = AddHidden<ui::Image>(ctx_.form);
   slot.TabIcon->SetStretch(true);
   slot.TabIcon->SetBounds(8, top + 1, S, S);
-  slot.TabIcon->SetPicture(NodePicture(ctx_, node, ctx_.imgError.Picture(), /*readUnloadedFile=*/true));
+  ui::PictureRef picture = NodePicture(ctx_, node, S, S, PictureFit::Stretch);
+  slot.TabIcon->SetPicture(picture ? std::move(picture) : ctx_.imgError.Picture());
   slot.TabLabel->SetBounds(slot.TabIcon->Left() + slot.TabIcon->Width() + 7, top + LabelOffset(),
                            slot.TabLabel->Width(), slot.TabLabel->Height());
 

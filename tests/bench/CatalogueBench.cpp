@@ -1,6 +1,6 @@
 // The catalogue at full size: 31 tabs, 6 sub-sections each, 31 items in each sub-section.
-// Reading and writing items.dat (pictures excluded), in memory and through the disk, and the
-// picture load of LoadTreeFromDAT with one picture file per node.
+// Reading and writing items.dat, in memory and through the disk, and LoadTreeFromDAT with a
+// picture file per node (which it no longer reads: the screen reads them as it shows them).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -151,8 +151,8 @@ void BM_LoadFromFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMillisecond);
 
-// LoadTreeFromDAT with a 48 × 48 picture file for every tab and item (sub-sections show the
-// error picture), as after every edit that changes pictures.
+// LoadTreeFromDAT with a 48 × 48 picture file for every tab and item, as at start-up and after
+// every edit that changes pictures.
 void BM_LoadTreeFromDAT(benchmark::State& state) {
   TempFolder folder;
   platform::headless::DiskFileSystem disk;
@@ -166,11 +166,9 @@ void BM_LoadTreeFromDAT(benchmark::State& state) {
     const catalogue::TItemData& data = *cat.VST.GetNodeData(n);
     if (!data.IsSubSection()) disk.WriteFileAtomic(data.IconFile, picture);
   }
-  const auto error = std::make_shared<const ui::Bitmap>(64, 64);
   for (auto _ : state) {
-    if (!cat.LoadTreeFromDAT(error).Loaded()) state.SkipWithError("load failed");
+    if (!cat.LoadTreeFromDAT().Loaded()) state.SkipWithError("load failed");
   }
-  state.counters["pictures"] = static_cast<double>(cat.ItemPictures.size());
 }
 BENCHMARK(BM_LoadTreeFromDAT)->Unit(benchmark::kMillisecond);
 

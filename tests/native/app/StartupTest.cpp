@@ -188,7 +188,7 @@ TEST(Startup, OlderFolderLayoutIsImportedWhenThereIsNoCatalogue) {
   ASSERT_EQ(tree.ChildCount(tree.Root()), 2u);
   EXPECT_EQ(tree.GetNodeData(tree.GetFirstChild(tree.Root()))->Caption, "Office");
   EXPECT_FALSE(program.Exists("items.dat")) << "an import alone is not saved";
-  EXPECT_EQ(program.Main().Items->ItemPictures.size(), 2u);
+  EXPECT_EQ(tree.GetNodeData(tree.GetLastChild(tree.Root()))->ImageIndex, 2);
 }
 
 }  // namespace

@@ -32,7 +32,6 @@ class CatalogueTest : public ::testing::Test {
   FakePictureCodecs codecs;
   platform::headless::Cp1251CodePage ansi;
   Catalogue catalogue{files, codecs, ansi, kFolder};
-  ui::PictureRef error64 = std::make_shared<const ui::Bitmap>(64, 64);
 };
 
 TEST_F(CatalogueTest, FirstTabIsTheDocumented143ByteFileAndItsPicture) {
@@ -63,7 +62,7 @@ TEST_F(CatalogueTest, FirstTabWithoutPictureOrDiskSaysWhatWasNotWritten) {
   EXPECT_EQ(other.VST.TotalCount(), 1u);
 }
 
-TEST_F(CatalogueTest, LoadGivesEveryNodeItsPictureInPreOrder) {
+TEST_F(CatalogueTest, LoadNumbersEveryNodeInPreOrderAndReadsNoPicture) {
   files.files["C:\\p\\a.png"] = FakePictureCodecs::File(2, 2);
   files.files["C:\\p\\b.png"] = FakePictureCodecs::File(5, 5);
   files.files["C:\\p\\bad.png"] = "not a picture";
@@ -77,41 +76,28 @@ TEST_F(CatalogueTest, LoadGivesEveryNodeItsPictureInPreOrder) {
   ASSERT_TRUE(catalogue.SaveToFile());
   catalogue.VST.Clear();
 
-  const LoadResult result = catalogue.LoadTreeFromDAT(error64);
+  const LoadResult result = catalogue.LoadTreeFromDAT();
   EXPECT_TRUE(result.Loaded());
-  ASSERT_EQ(catalogue.ItemPictures.size(), 6u);
   const char* order[] = {"A", "S", "missing", "bad", "b", "B"};
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(catalogue.VST.GetNodeData(Find(order[i]))->ImageIndex, i + 1) << order[i];
     EXPECT_FALSE(catalogue.VST.Expanded(Find(order[i])));
   }
-  const auto& pictures = catalogue.ItemPictures;
-  EXPECT_EQ(pictures[0]->Width(), 2);
-  EXPECT_EQ(pictures[1], error64);
-  EXPECT_EQ(pictures[2], error64);
-  EXPECT_EQ(pictures[3], error64);
-  EXPECT_EQ(pictures[4]->Width(), 5);
-  EXPECT_EQ(pictures[5], pictures[0]);  // one file, decoded once, shared
-  EXPECT_EQ(codecs.decodes, 3);
+  // The pictures are the screen's to read, when it shows them.
+  EXPECT_EQ(codecs.decodes, 0);
 
-  // A reload replaces the pictures; an empty catalogue has none.
+  // A reload numbers anew.
   catalogue.VST.DeleteNode(Find("A"));
   ASSERT_TRUE(catalogue.SaveToFile());
-  catalogue.LoadTreeFromDAT(error64);
-  ASSERT_EQ(catalogue.ItemPictures.size(), 1u);
+  catalogue.LoadTreeFromDAT();
   EXPECT_EQ(catalogue.VST.GetNodeData(Find("B"))->ImageIndex, 1);
-  catalogue.VST.Clear();
-  ASSERT_TRUE(catalogue.SaveToFile());
-  catalogue.LoadTreeFromDAT(error64);
-  EXPECT_TRUE(catalogue.ItemPictures.empty());
 }
 
-TEST_F(CatalogueTest, MissingFileKeepsTheTreeAndBuildsItsPictures) {
+TEST_F(CatalogueTest, MissingFileKeepsTheTree) {
   AddTreeText(catalogue.VST, "Imported(x)");
-  const LoadResult result = catalogue.LoadTreeFromDAT(error64);
+  const LoadResult result = catalogue.LoadTreeFromDAT();
   EXPECT_EQ(result.status, LoadStatus::Missing);
   EXPECT_EQ(TreeText(catalogue.VST), "Imported(x)");
-  EXPECT_EQ(catalogue.ItemPictures.size(), 2u);
   EXPECT_EQ(files.files.count(kItems), 0u);  // loading writes nothing
 }
 
@@ -119,13 +105,12 @@ TEST_F(CatalogueTest, UnreadableFileIsKeptAsideOnceAndNeverOverwritten) {
   files.files[kItems] = BrokenFile();
   files.files["C:\\T\\items.dat.bad"] = "an earlier copy";
 
-  LoadResult result = catalogue.LoadTreeFromDAT(error64);
+  LoadResult result = catalogue.LoadTreeFromDAT();
   EXPECT_EQ(result.status, LoadStatus::Corrupt);
   EXPECT_EQ(result.keptAs, "C:\\T\\items.dat.bad1");
   EXPECT_EQ(files.files["C:\\T\\items.dat.bad1"], BrokenFile());
   EXPECT_EQ(files.files["C:\\T\\items.dat.bad"], "an earlier copy");
   EXPECT_EQ(TreeText(catalogue.VST), "A");  // what could be read
-  EXPECT_EQ(catalogue.ItemPictures.size(), 1u);
 
   // Loading the same file again keeps no second copy of it.
   result = catalogue.LoadFromFile();
@@ -146,7 +131,7 @@ TEST_F(CatalogueTest, UnreadableFileIsKeptAsideOnceAndNeverOverwritten) {
 TEST_F(CatalogueTest, NoSaveUntilTheUnreadableFileIsKeptAside) {
   files.files[kItems] = Signature(3) + Le32(0);  // a newer version than ours
   files.failCopies = true;
-  const LoadResult result = catalogue.LoadTreeFromDAT(error64);
+  const LoadResult result = catalogue.LoadTreeFromDAT();
   EXPECT_EQ(result.status, LoadStatus::UnsupportedVersion);
   EXPECT_EQ(result.keptAs, "");
   EXPECT_TRUE(catalogue.VST.Empty());
@@ -201,12 +186,12 @@ TEST(CatalogueOnDisk, FirstCatalogueReadsBackWithItsPicture) {
     ASSERT_TRUE(first.SaveToFile());
   }
   Catalogue second(disk, codecs, ansi, folder.Path());
-  ASSERT_TRUE(second.LoadTreeFromDAT(nullptr).Loaded());
+  ASSERT_TRUE(second.LoadTreeFromDAT().Loaded());
   EXPECT_EQ(TreeText(second.VST), "Избранное(Блокнот)");
-  ASSERT_EQ(second.ItemPictures.size(), 2u);
-  ASSERT_TRUE(second.ItemPictures[0]);
-  EXPECT_EQ(second.ItemPictures[0]->Width(), 7);
-  EXPECT_EQ(second.ItemPictures[1], nullptr);  // no error picture given, no file
+  // The favourites picture was written where the tab says.
+  const auto written = disk.ReadFile(second.VST.GetNodeData(second.VST.GetFirstChild(second.VST.Root()))->IconFile.str());
+  ASSERT_TRUE(written);
+  EXPECT_EQ(codecs.Decode(*written)->Width(), 7);
 }
 
 }  // namespace

@@ -138,7 +138,8 @@ TEST(Sidebar, TabPictureComesFromItsFileOrIsTheErrorPicture) {
   program.WriteFile("Data/mine.png", *program.Codecs().EncodePng(mine));
   ASSERT_TRUE(program.Start());
   auto& sidebar = SidebarOf(program);
-  EXPECT_EQ(*sidebar.TabSlots[0].TabIcon->Picture(), mine);
+  // Kept at the size the tab shows it.
+  EXPECT_EQ(*sidebar.TabSlots[0].TabIcon->Picture(), ui::Resample(mine, 48, 48));
   EXPECT_EQ(sidebar.TabSlots[1].TabIcon->Picture(), program.Main().imgError->Picture());
 }
 
