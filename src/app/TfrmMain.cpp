@@ -364,6 +364,8 @@ void TfrmMain::FormShow() {
   ui::App().Guard([this] { Screen->SelectFirstTab(); });
   Panel->DrawPanelIcons();
   RunOnStartup();
+  // Every node expanded: nothing shows it, but the catalogue's next save records it.
+  if (Global().CatalogueReady) Items->VST.FullExpand();
 }
 
 void TfrmMain::RunOnStartup() {

@@ -45,6 +45,8 @@ TfrmClock::TfrmClock() : ui::Form("TfrmClock") {
   // Clicking the clock must never take the input from the program the user types into.
   SetNoActivate(true);
   SetTopmost(true);
+  // It stays on the desktop while the launcher is minimised.
+  SetDesktopOwned(true);
   SetBounds(0, 0, kWidth, kHeight);
   BuildControls();
 }

@@ -53,6 +53,11 @@ class Form : public Container {
   // The form whose window owns this one (stays above it, hides with it).
   Form* WindowOwner() const { return windowOwner_; }
   void SetWindowOwner(Form* owner) { windowOwner_ = owner; }
+  // A window that belongs to the desktop rather than to the main window: it stays on screen
+  // while the main window is minimised. Otherwise a window without an owner of its own is
+  // owned by the main window.
+  bool DesktopOwned() const { return desktopOwned_; }
+  void SetDesktopOwned(bool desktopOwned) { desktopOwned_ = desktopOwned; }
 
   void SetVisible(bool visible) override;
   void Close();
@@ -125,6 +130,7 @@ class Form : public Container {
   std::optional<int> alphaBlend_;
   std::optional<Size> roundedCorners_;
   Form* windowOwner_ = nullptr;
+  bool desktopOwned_ = false;
   int modalResult_ = mrNone;
   bool inModalLoop_ = false;
   bool applyingNativeBounds_ = false;

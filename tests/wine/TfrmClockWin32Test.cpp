@@ -80,6 +80,22 @@ TEST_F(TfrmClockWin32, IsALayeredTopmostWindowThatDoesNotTakeTheInput) {
   DestroyWindow(active);
 }
 
+TEST_F(TfrmClockWin32, BelongsToTheDesktopSoItStaysWhileTheLauncherIsMinimised) {
+  ui::Form launcher("Launcher");
+  launcher.SetBounds(0, 0, 300, 200);
+  ui::App().SetMainForm(&launcher);
+  launcher.Show();
+  clock = std::make_unique<TfrmClock>();
+  clock->Show();
+  host.ProcessMessages();
+  EXPECT_EQ(GetWindow(Window(), GW_OWNER), nullptr);
+  ShowWindow(static_cast<HWND>(launcher.Peer().NativeHandle()), SW_MINIMIZE);
+  host.ProcessMessages();
+  EXPECT_TRUE(IsWindowVisible(Window()));
+  clock.reset();
+  ui::App().SetMainForm(nullptr);
+}
+
 TEST_F(TfrmClockWin32, ShowsAtTheRememberedPlaceForTheScreensOrientation) {
   clock = std::make_unique<TfrmClock>();
   clock->Show();

@@ -196,9 +196,10 @@ void Win32Peer::ApplyStyle() {
     if (form_.AlphaBlend()) flags |= LWA_ALPHA, alpha = static_cast<BYTE>(*form_.AlphaBlend());
     SetLayeredWindowAttributes(window_, key, alpha, flags);
   }
-  // Windows of this program stay above the main window unless they name another owner.
+  // Windows of this program stay above the main window unless they name another owner or
+  // belong to the desktop.
   Form* owner = form_.WindowOwner();
-  if (!owner && &form_ != App().MainForm()) owner = App().MainForm();
+  if (!owner && !form_.DesktopOwned() && &form_ != App().MainForm()) owner = App().MainForm();
   SetWindowLongPtrW(window_, GWLP_HWNDPARENT,
                     reinterpret_cast<LONG_PTR>(owner ? owner->Peer().NativeHandle() : nullptr));
   SetWindowTextW(window_, Wide(form_.Caption()).c_str());

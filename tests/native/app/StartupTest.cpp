@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "ProgramFixture.h"
+#include "screen/ScreenTestSupport.h"
 #include "app/Globals.h"
 
 namespace {
@@ -202,6 +203,26 @@ TEST(Startup, WindowsAreMadeInTheirOrderAndOnlyTheMainOneShows) {
   ASSERT_NE(hint, nullptr);
   EXPECT_FALSE(hint->Visible());
   EXPECT_EQ(program.Host().VisibleForms(), std::vector<ui::Form*>{&program.Main()});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Startup, AfterTheFirstShowingASaveRecordsEveryNodeWithChildrenAsExpanded) {
+  ProgramFixture program;
+  screen_test::CatalogueFile file;
+  const auto tab = file.Tab("Tab");
+  file.Item(file.Section(tab, "Section"), "Item");
+  file.Tab("Empty");
+  file.WriteTo(program);
+  ASSERT_TRUE(program.Start());
+  // A release on a tab saves the catalogue.
+  program.ClickOn(*program.Main().Screen->GetSidebar().TabSlots[0].TabLabel);
+  const catalogue::ItemTree saved = screen_test::SavedCatalogue(program);
+  const catalogue::Node savedTab = saved.GetFirstChild(saved.Root());
+  EXPECT_TRUE(saved.Expanded(savedTab));
+  EXPECT_TRUE(saved.Expanded(saved.GetFirstChild(savedTab)));
 }
 
 }  // namespace
