@@ -16,7 +16,7 @@ ui::Point Inside(ui::Control& control, ui::Point screenPoint) {
 
 bool MainWindowMenus::IsFavorites(int slot) {
   screen::Sidebar& sidebar = screen_.GetSidebar();
-  return sidebar.HasTab(slot) && sidebar.TabSlots[slot].TabLabel->Caption() == Global().Texts.Favorites;
+  return sidebar.HasTab(slot) && sidebar.Tabs()[slot].name == Global().Texts.Favorites;
 }
 
 void MainWindowMenus::OpenTabMenu(ui::Point at) {
@@ -24,7 +24,9 @@ void MainWindowMenus::OpenTabMenu(ui::Point at) {
 }
 
 void MainWindowMenus::OpenSidebarMenu(ui::Point at) {
-  menus_.OpenSidebarMenu(Inside(*screen_.GetSidebar().imgSidebar, at));
+  const ui::Rect background = screen_.GetSidebar().BackgroundRect();
+  const ui::Point origin = screen::ScreenPoint(screen_.GetSidebar(), background.left, background.top);
+  menus_.OpenSidebarMenu({at.x - origin.x, at.y - origin.y});
 }
 
 void MainWindowMenus::OpenBackgroundMenu(ui::Point at) {

@@ -27,7 +27,7 @@ LauncherScreen::LauncherScreen(ui::Form& form, ui::Image& background, ui::Image&
       nodePictures_(*app::Sys().files, *app::Sys().codecs),
       context_{form, background, imgError, imgError64, panel, pictures_, scaled_, nodePictures_, menus_.get(), items,
                std::move(trimWorkingSet)},
-      sidebar_(context_),
+      sidebar_(form.Add<Sidebar>(context_)),
       iconView_(form.Add<IconView>(scaled_, ViewPictures(pictures_),
                                    [this](catalogue::Node item, bool sectioned, int size) {
                                      if (auto picture = NodePicture(context_, item, size, size, PictureFit::Proportional)) {
@@ -37,7 +37,7 @@ LauncherScreen::LauncherScreen(ui::Form& form, ui::Image& background, ui::Image&
                                      return scaled_.Fitted(error.Picture(), size, size);
                                    })),
       slider_(form, *iconView_),
-      interaction_(context_, sidebar_, *iconView_, slider_) {
+      interaction_(context_, *sidebar_, *iconView_, slider_) {
   iconView_->SetBounds(0, 0, form.Width(), form.Height());
   Wire();
 }
@@ -50,41 +50,21 @@ void LauncherScreen::SetMenus(std::unique_ptr<ScreenMenus> menus) {
 
 void LauncherScreen::Wire() {
   auto& ia = interaction_;
-  sidebar_.Events.OnClick = [&ia](ui::Control& sender) { ia.TabClick(&sender); };
-  sidebar_.Events.OnMouseDown = [&ia](ui::Control& s, ui::MouseButton b, ui::ShiftState sh, int x, int y) {
-    ia.TabMouseDown(s, b, sh, x, y);
-  };
-  sidebar_.Events.OnMouseMove = [&ia](ui::Control& s, ui::ShiftState sh, int x, int y) { ia.TabMouseMove(s, sh, x, y); };
-  sidebar_.Events.OnMouseUp = [&ia](ui::Control& s, ui::MouseButton b, ui::ShiftState sh, int x, int y) {
-    ia.TabMouseUp(s, b, sh, x, y);
-  };
-  // Moving off the tabs (onto the background, the sidebar or an arrow) puts the pointed tab back.
-  auto leave = [this](ui::Control&, ui::ShiftState, int, int) { sidebar_.imgScroll_arrow_upMouseMove(); };
-  auto backgroundDown = [&ia](ui::Control& s, ui::MouseButton b, ui::ShiftState sh, int x, int y) {
-    ia.imgBackgroundMouseDown(s, b, sh, x, y);
-  };
+  // Moving onto the wallpaper puts the pointed tab back.
   ui::Image& background = context_.Background;
   background.OnClick = [&ia](ui::Control&) { ia.BackgroundClick(); };
-  background.OnMouseDown = backgroundDown;
-  background.OnMouseMove = leave;
-  context_.form.OnMouseDown = backgroundDown;
-
-  sidebar_.imgSidebar->OnMouseDown = [&ia](ui::Control& s, ui::MouseButton b, ui::ShiftState sh, int x, int y) {
-    ia.imgSidebarMouseDown(s, b, sh, x, y);
+  background.OnMouseDown = [&ia](ui::Control& s, ui::MouseButton b, ui::ShiftState sh, int x, int y) {
+    ia.imgBackgroundMouseDown(s, b, sh, x, y);
   };
-  sidebar_.imgSidebar->OnMouseMove = leave;
-  sidebar_.imgScroll_arrow_up->OnClick = [this](ui::Control&) { sidebar_.imgScroll_arrow_upClick(); };
-  sidebar_.imgScroll_arrow_up->OnMouseMove = leave;
-  sidebar_.imgScroll_arrow_down->OnClick = [this](ui::Control&) { sidebar_.imgScroll_arrow_downClick(); };
-  sidebar_.imgScroll_arrow_down->OnMouseMove = leave;
-
+  background.OnMouseMove = [this](ui::Control&, ui::ShiftState, int, int) { sidebar_->imgScroll_arrow_upMouseMove(); };
+  context_.form.OnMouseDown = background.OnMouseDown;
 }
 
 void LauncherScreen::DrawAtStartUp() {
   if (!app::Global().CatalogueReady) return;
-  sidebar_.PlaceArrowsAndReset();
-  sidebar_.DrawSidebar();
-  sidebar_.DrawSidebarScroll();
+  sidebar_->PlaceArrowsAndReset();
+  sidebar_->DrawSidebar();
+  sidebar_->DrawSidebarScroll();
 }
 
 void LauncherScreen::SelectFirstTab() {
@@ -105,9 +85,9 @@ void LauncherScreen::FormPaint() {
   context_.panel.DrawPanelIcons();
   slider_.DrawSlider(context_.panel.Height(), Cache().BigTopPanel);
   if (!global.CatalogueReady) return;
-  sidebar_.DrawSidebar();
-  interaction_.SelectTab(sidebar_.HoverTab);
-  sidebar_.DrawSidebarScroll();
+  sidebar_->DrawSidebar();
+  interaction_.SelectTab(sidebar_->HoverTab);
+  sidebar_->DrawSidebarScroll();
 }
 
 }  // namespace screen

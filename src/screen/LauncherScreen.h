@@ -22,7 +22,7 @@ class LauncherScreen {
                  panel::TopPanel& panel, const std::unique_ptr<catalogue::Catalogue>& items,
                  std::function<void()> trimWorkingSet);
 
-  Sidebar& GetSidebar() { return sidebar_; }
+  Sidebar& GetSidebar() { return *sidebar_; }
   IconView& GetIconView() { return *iconView_; }
   ViewSlider& Slider() { return slider_; }
   TabAndIconInteraction& Interaction() { return interaction_; }
@@ -50,7 +50,7 @@ class LauncherScreen {
   ScaledPictures scaled_;
   NodePictures nodePictures_;
   ScreenContext context_;
-  Sidebar sidebar_;
+  Sidebar* sidebar_;    // owned by the form
   IconView* iconView_;  // owned by the form
   ViewSlider slider_;
   TabAndIconInteraction interaction_;

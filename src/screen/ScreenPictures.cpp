@@ -27,6 +27,8 @@ ScreenPictures::ScreenPictures(ui::Form& form)
       imgIconview_Bottom_Left(AddSourcePicture(form, "imgIconview_Bottom_Left")),
       imgIconview_Bottom_Middle(AddSourcePicture(form, "imgIconview_Bottom_Middle")),
       imgIconview_Bottom_Right(AddSourcePicture(form, "imgIconview_Bottom_Right")),
+      imgScroll_arrow_up(AddSourcePicture(form, "imgScroll_arrow_up")),
+      imgScroll_arrow_down(AddSourcePicture(form, "imgScroll_arrow_down")),
       imgIconSelected(AddSourcePicture(form, "imgIconSelected")) {}
 
 }  // namespace screen

@@ -35,6 +35,8 @@ class ScreenPictures {
   ui::Image* imgIconview_Bottom_Left;
   ui::Image* imgIconview_Bottom_Middle;
   ui::Image* imgIconview_Bottom_Right;
+  ui::Image* imgScroll_arrow_up;
+  ui::Image* imgScroll_arrow_down;
   // Behind the pointed item.
   ui::Image* imgIconSelected;
 };

@@ -3,199 +3,144 @@
 #include <algorithm>
 
 #include "app/Globals.h"
-#include "screen/SourcePicture.h"
-#include "screen/StretchedPiece.h"
+#include "ui/Application.h"
+#include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/TextEngine.h"
 
 namespace screen {
 
-Sidebar::Sidebar(ScreenContext& context) : ctx_(context) {
-  ui::Form& form = ctx_.form;
-  imgSidebar = form.Add<ui::Image>("imgSidebar");
-  imgSidebar->SetStretch(true);
-  imgSidebar->SetPicture(ctx_.pictures.imgSidebar_Normal->Picture());
-  imgSidebar->SetBounds(0, panel::TopPanel::kSmallHeight, IconSize() + 16, 0);
+ui::Rect Sidebar::Tab::LeftPiece() const { return ui::Rect::FromBounds(4, top, 6, IconSize() + 2); }
+ui::Rect Sidebar::Tab::MiddlePiece() const { return ui::Rect::FromBounds(10, top, middleWidth, IconSize() + 2); }
+ui::Rect Sidebar::Tab::RightPiece() const {
+  return ui::Rect::FromBounds(10 + middleWidth, top, rightWidth, IconSize() + 2);
+}
+ui::Rect Sidebar::Tab::Picture(int size) const { return ui::Rect::FromBounds(pictureLeft, top + 1, size, size); }
 
-  auto arrow = [&](const char* name) {
-    ui::Image* image = AddSourcePicture(form, name);
-    image->SetStretch(true);
-    image->SetTransparent(true);
-    return image;
-  };
-  imgScroll_arrow_up = arrow("imgScroll_arrow_up");
-  imgScroll_arrow_down = arrow("imgScroll_arrow_down");
-
-  lblTest = form.Add<ui::Label>("lblTest");
-  lblTest->Hide();
+Sidebar::Sidebar(ScreenContext& context)
+    : ui::Control("Sidebar"),
+      ctx_(context),
+      piecePainters_{StretchedPicture(context.scaled), StretchedPicture(context.scaled),
+                     StretchedPicture(context.scaled)} {
+  background_ = ui::Rect::FromBounds(0, panel::TopPanel::kSmallHeight, IconSize() + 16, 0);
 }
 
 int Sidebar::IconSize() { return Cache().SidebarIconSize; }
 
 bool Sidebar::WideStyle() const { return SidebarView().Width == app::TSidebarWidth::Normal; }
 
-void Sidebar::PlaceArrowsAndReset() {
-  imgScroll_arrow_up->SetTop(ctx_.panel.Height());
-  imgScroll_arrow_down->SetTop(imgSidebar->Height() + ctx_.panel.Height() - imgScroll_arrow_down->Height());
-  CurrentTab = HoverTab = PrevHoverTab = 0;
-}
+void Sidebar::PlaceArrowsAndReset() { CurrentTab = HoverTab = PrevHoverTab = 0; }
 
-ui::Image* Sidebar::AddPiece(int left, int top, int width, int height) {
-  auto* piece = AddHidden<StretchedPiece>(ctx_.form, ctx_.scaled);
-  piece->SetBounds(left, top, width, height);
-  return piece;
-}
-
-void Sidebar::SetPiecePicture(ui::Image& piece, const ui::Image& source) { piece.SetPicture(source.Picture()); }
-
-void Sidebar::MakeTab(catalogue::Node node, int slotNumber, int top) {
-  const int S = IconSize();
-  const catalogue::TItemData* data = ctx_.Tree()->GetNodeData(node);
-  const std::string name = data ? data->Caption.str() : std::string("Error");
-  TabSlot slot;
-  slot.Node = node;
-  slot.SlotTop = top;
-  // Made in this order, each on top of the last: left piece, name, picture, middle, right.
-  // The pieces get their pictures once their widths are final (second pass of DrawSidebar).
-  slot.LeftPiece = AddPiece(4, top, 6, S + 2);
-
-  slot.TabLabel = AddHidden<ui::Label>(ctx_.form);
-  slot.TabLabel->SetTransparent(true);
-  slot.TabLabel->SetFont(FontOf(Cache().SidebarFont, Cache().SidebarFont.Size));
-  slot.TabLabel->SetCaption(name);
-  lblTest->SetCaption(name);
-  MaxCaptionWidth = std::max(MaxCaptionWidth, lblTest->Width());
-
-  slot.TabIcon = AddHidden<ui::Image>(ctx_.form);
-  slot.TabIcon->SetStretch(true);
-  slot.TabIcon->SetBounds(8, top + 1, S, S);
-  ui::PictureRef picture = NodePicture(ctx_, node, S, S, PictureFit::Stretch);
-  slot.TabIcon->SetPicture(picture ? std::move(picture) : ctx_.imgError.Picture());
-  slot.TabLabel->SetBounds(slot.TabIcon->Left() + slot.TabIcon->Width() + 7, top + LabelOffset(),
-                           slot.TabLabel->Width(), slot.TabLabel->Height());
-
-  slot.MiddlePiece = AddPiece(10, top, lblTest->Width(), S + 2);
-  slot.RightPiece = AddPiece(10 + slot.MiddlePiece->Width(), top, 6, S + 2);
-  // Picture and name above the pieces.
-  slot.TabIcon->BringToFront();
-  slot.TabLabel->BringToFront();
-
-  for (ui::Control* control : slot.Controls()) {
-    control->SetTag(slotNumber);
-    control->SetHint(name);
-    control->OnClick = Events.OnClick;
-    control->OnMouseDown = Events.OnMouseDown;
-    control->OnMouseMove = Events.OnMouseMove;
-    control->OnMouseUp = Events.OnMouseUp;
+ui::Size Sidebar::MeasureName(const std::string& name, const ui::Font& font) const {
+  if (!ui::App().HasHost()) return {};
+  // As a label sized to its text: each line measured, an empty one as a blank.
+  ui::Size size;
+  for (const std::string& line : ui::TextBoxLines({font}, name, 0)) {
+    const ui::Size measured = ui::App().GetHost().Text().Measure(font, line.empty() ? std::string_view(" ") : line);
+    size.width = std::max(size.width, measured.width);
+    size.height += measured.height;
   }
-  TabSlots.push_back(slot);
+  return size;
 }
+
+ui::Font Sidebar::NameFont(const Tab& tab) const {
+  ui::Font font = FontOf(Cache().SidebarFont, Cache().SidebarFont.Size);
+  font.bold = tab.bold;
+  return font;
+}
+
+void Sidebar::SetTabBold(int slot, bool bold) {
+  if (!HasTab(slot) || tabs_[slot].bold == bold) return;
+  InvalidateArea(NameBox(slot));
+  tabs_[slot].bold = bold;
+  InvalidateArea(NameBox(slot));
+}
+
+ui::Rect Sidebar::NameBox(int slot) const {
+  const Tab& tab = tabs_[slot];
+  const ui::Size size = MeasureName(tab.name, NameFont(tab));
+  return ui::Rect::FromBounds(8 + IconSize() + 7, tab.top + LabelOffset(), size.width, size.height);
+}
+
+int Sidebar::LabelOffset() const { return (IconSize() + 2 - lineHeight_) / 2; }
 
 void Sidebar::DrawSidebar() {
-  ui::Form& form = ctx_.form;
+  ui::Form* form = OwnerForm();
+  if (!form) return;
+  SetBounds(0, 0, form->Width(), form->Height());
+  Invalidate();
   const int S = IconSize();
   const int panelHeight = ctx_.panel.Height();
-  // The measuring label follows the sidebar font of the moment.
-  lblTest->SetFont(FontOf(Cache().SidebarFont, Cache().SidebarFont.Size));
-  lblTest->SetCaption("");
-  MaxCaptionWidth = 0;
-  imgSidebar->SetBounds(0, panelHeight, imgSidebar->Width(), form.Height() - panelHeight);
-
-  for (const TabSlot& slot : TabSlots) {
-    for (ui::Control* control : slot.Controls()) form.Destroy(control);
-  }
-  TabSlots.clear();
+  const ui::Font font = FontOf(Cache().SidebarFont, Cache().SidebarFont.Size);
+  lineHeight_ = MeasureName("", font).height;
+  maxCaptionWidth_ = 0;
+  background_ = ui::Rect::FromBounds(0, panelHeight, background_.Width(), form->Height() - panelHeight);
+  tabs_.clear();
+  raised_.clear();
+  pressed_ = {};
   TabShift = 0;
 
   // Tabs are S + 2 high with a 1-pixel gap; the first lies just under the panel.
   const bool big = Cache().BigTopPanel;
   const int start = big ? 44 : 46;
-  int i = 0;
+  const bool wide = WideStyle();
   if (const catalogue::ItemTree* tree = ctx_.Tree()) {
+    int i = 0;
     for (catalogue::Node node = tree->GetFirstChild(tree->Root()); node; node = tree->GetNextSibling(node), ++i) {
-      const int top = big ? start + i * (S + 2) + 19 + i : start + i * (S + 2) + i - 1;
-      MakeTab(node, i, top);
+      const catalogue::TItemData* data = tree->GetNodeData(node);
+      Tab tab;
+      tab.node = node;
+      tab.name = data ? data->Caption.str() : std::string("Error");
+      tab.slotTop = tab.top = big ? start + i * (S + 2) + 19 + i : start + i * (S + 2) + i - 1;
+      maxCaptionWidth_ = std::max(maxCaptionWidth_, MeasureName(tab.name, font).width);
+      ui::PictureRef picture = NodePicture(ctx_, node, S, S, PictureFit::Stretch);
+      tab.picture = picture ? std::move(picture) : ctx_.imgError.Picture();
+      tabs_.push_back(std::move(tab));
     }
   }
-  TabCount = i;
 
   // The width style and background of the orientation. A square screen counts as portrait,
   // as the look of the selected tab and the appearance menu's writers already have it.
-  const bool wide = WideStyle();
-  for (TabSlot& slot : TabSlots) {
+  for (Tab& tab : tabs_) {
     if (wide) {
-      slot.MiddlePiece->SetWidth(slot.TabIcon->Width() + MaxCaptionWidth + 7);
-      slot.TabIcon->SetLeft(8);
+      tab.middleWidth = S + maxCaptionWidth_ + 7;
+      tab.pictureLeft = 8;
     } else {
-      slot.MiddlePiece->SetWidth(S - 6);
+      tab.middleWidth = S - 6;
       const int room = Landscape() ? S : S + 2;
-      slot.TabIcon->SetLeft((room - slot.TabIcon->Width()) / 2 + 8);
+      tab.pictureLeft = (room - S) / 2 + 8;
     }
-    slot.LabelShown = wide;
-    slot.TabLabel->SetVisible(wide);
-    slot.RightPiece->SetLeft(slot.LeftPiece->Left() + slot.LeftPiece->Width() + slot.MiddlePiece->Width());
-    // The normal look; the right piece keeps its first width until the tab changes look.
-    SetPiecePicture(*slot.LeftPiece, *ctx_.pictures.imgSidebar_item_normal_left);
-    SetPiecePicture(*slot.MiddlePiece, *ctx_.pictures.imgSidebar_item_normal_middle);
-    SetPiecePicture(*slot.RightPiece, *ctx_.pictures.imgSidebar_item_normal_right);
-    for (ui::Control* control : {slot.LeftPiece, slot.MiddlePiece, slot.RightPiece, slot.TabIcon}) control->Show();
+    tab.nameShown = wide;
   }
-  // Once for all tabs: both are the same for every tab. The background goes last so that the
-  // honeycomb is tiled over the final width.
+  const ScreenPictures& p = ctx_.pictures;
   if (wide) {
-    DrawWideSidebar();
+    p.imgSidebar_item_active_right->SetPicture(p.imgWide->Picture());
+    const int middle = HasTab(0) ? tabs_[0].middleWidth : S + maxCaptionWidth_ + 7;
+    background_.right = background_.left + p.imgSidebar_item_normal_left->Width() +
+                        p.imgSidebar_item_normal_right->Width() + middle + 6;
   } else {
-    DrawNarrowSidebar();
+    p.imgSidebar_item_active_right->SetPicture(p.imgNarrow->Picture());
+    background_.right = background_.left + S + 16;
   }
-  if (SidebarView().Background == app::TSidebarBackground::Honeycomb) {
-    DrawHoneycombSidebar();
-  } else {
-    DrawTransparentSidebar();
-  }
-}
-
-void Sidebar::DrawWideSidebar() {
-  const ScreenPictures& pictures = ctx_.pictures;
-  pictures.imgSidebar_item_active_right->SetPicture(pictures.imgWide->Picture());
-  const int middle = HasTab(0) ? TabSlots[0].MiddlePiece->Width() : IconSize() + MaxCaptionWidth + 7;
-  imgSidebar->SetWidth(pictures.imgSidebar_item_normal_left->Width() +
-                       pictures.imgSidebar_item_normal_right->Width() + middle + 6);
-}
-
-void Sidebar::DrawNarrowSidebar() {
-  ctx_.pictures.imgSidebar_item_active_right->SetPicture(ctx_.pictures.imgNarrow->Picture());
-  imgSidebar->SetWidth(IconSize() + 16);
-}
-
-void Sidebar::DrawTransparentSidebar() {
-  imgSidebar->SetStretch(true);
-  imgSidebar->SetPicture(ctx_.pictures.imgSidebar_Normal->Picture());
-}
-
-void Sidebar::DrawHoneycombSidebar() {
-  imgSidebar->SetStretch(false);
-  imgSidebar->ClearPicture();
-  const ui::PictureRef& tile = ctx_.pictures.imgHoneycomb->Picture();
-  if (!tile || tile->Empty()) return;
-  ui::Canvas canvas = imgSidebar->DrawingCanvas();
-  // Unscaled tiles from the top-left corner; the canvas cuts those at the edges.
-  for (int y = 0; y < imgSidebar->Height(); y += tile->Height()) {
-    for (int x = 0; x < imgSidebar->Width(); x += tile->Width()) canvas.DrawBitmap(*tile, x, y);
-  }
+  honeycomb_ = SidebarView().Background == app::TSidebarBackground::Honeycomb;
 }
 
 void Sidebar::DrawSidebarScroll() {
-  const int needed = (IconSize() + 2) * TabCount + imgScroll_arrow_up->Height() +
-                     imgScroll_arrow_down->Height() + ctx_.panel.Height() - 4;
-  imgScroll_arrow_up->Hide();
-  imgScroll_arrow_down->Hide();
+  const ScreenPictures& p = ctx_.pictures;
+  const int upHeight = p.imgScroll_arrow_up->Height(), downHeight = p.imgScroll_arrow_down->Height();
+  const int needed = (IconSize() + 2) * TabCount() + upHeight + downHeight + ctx_.panel.Height() - 4;
+  InvalidateArea(arrowUp_);
+  InvalidateArea(arrowDown_);
+  arrowUpShown_ = arrowDownShown_ = false;
+  // A layout puts the arrows back above every tab.
+  raised_.clear();
   if (needed < ctx_.Background.Height()) return;
   // The up arrow goes under the panel as it is now, also after the panel changed its size.
-  imgScroll_arrow_up->SetBounds(0, ctx_.panel.Height(), imgSidebar->Width(), imgScroll_arrow_up->Height());
-  imgScroll_arrow_up->BringToFront();
-  imgScroll_arrow_down->SetBounds(0, ctx_.form.Height() - imgScroll_arrow_down->Height(), imgSidebar->Width(),
-                                  imgScroll_arrow_down->Height());
-  imgScroll_arrow_down->BringToFront();
-  imgScroll_arrow_up->Show();
-  imgScroll_arrow_down->Show();
+  arrowUp_ = ui::Rect::FromBounds(0, ctx_.panel.Height(), background_.Width(), upHeight);
+  arrowDown_ = ui::Rect::FromBounds(0, ctx_.form.Height() - downHeight, background_.Width(), downHeight);
+  arrowUpShown_ = arrowDownShown_ = true;
+  InvalidateArea(arrowUp_);
+  InvalidateArea(arrowDown_);
 }
 
 void Sidebar::imgScroll_arrow_upClick() {
@@ -206,63 +151,54 @@ void Sidebar::imgScroll_arrow_downClick() {
   ShiftTabs(ctx_.pictures.imgSidebar_item_active_left->Height(), ShiftCaller::ArrowDown);
 }
 
-void Sidebar::SetTabVisible(TabSlot& slot, bool visible) {
-  slot.LeftPiece->SetVisible(visible);
-  slot.MiddlePiece->SetVisible(visible);
-  slot.RightPiece->SetVisible(visible);
-  slot.TabIcon->SetVisible(visible);
-  // A name comes back only where the layout showed it (never in the narrow style).
-  slot.TabLabel->SetVisible(visible && slot.LabelShown);
-}
-
 void Sidebar::ShiftTabs(int delta, ShiftCaller caller) {
+  const ScreenPictures& p = ctx_.pictures;
   if (caller == ShiftCaller::Wheel) {
-    ctx_.panel.PanelTop2Front();
-    imgScroll_arrow_up->SetBounds(0, ctx_.panel.Height(), imgSidebar->Width(), imgScroll_arrow_up->Height());
-    imgScroll_arrow_down->SetBounds(0, ctx_.form.Height() - imgScroll_arrow_down->Height(), imgSidebar->Width(),
-                                    imgScroll_arrow_down->Height());
-    imgScroll_arrow_up->BringToFront();
-    imgScroll_arrow_down->BringToFront();
+    arrowUp_ = ui::Rect::FromBounds(0, ctx_.panel.Height(), background_.Width(), p.imgScroll_arrow_up->Height());
+    arrowDown_ = ui::Rect::FromBounds(0, ctx_.form.Height() - p.imgScroll_arrow_down->Height(), background_.Width(),
+                                      p.imgScroll_arrow_down->Height());
+    raised_.clear();
   }
   // A tab whose top has gone under the panel is hidden; one that comes back out is shown.
-  const int limit = ctx_.panel.Height() - imgScroll_arrow_up->Height();
+  const int limit = ctx_.panel.Height() - p.imgScroll_arrow_up->Height();
   TabShift += delta;
-  for (TabSlot& slot : TabSlots) {
-    for (ui::Control* control : slot.Controls()) control->SetTop(control->Top() + delta);
-    if (caller != ShiftCaller::ArrowDown && slot.LeftPiece->Top() < limit) {
-      SetTabVisible(slot, false);
-      imgScroll_arrow_down->Show();
+  Invalidate();
+  for (Tab& tab : tabs_) {
+    tab.top += delta;
+    if (caller != ShiftCaller::ArrowDown && tab.top < limit) {
+      tab.visible = false;
+      arrowDownShown_ = true;
     }
-    if (caller != ShiftCaller::ArrowUp && slot.LeftPiece->Top() > limit) {
-      SetTabVisible(slot, true);
-      imgScroll_arrow_up->Show();
-      imgScroll_arrow_up->BringToFront();
+    if (caller != ShiftCaller::ArrowUp && tab.top > limit) {
+      tab.visible = true;
+      arrowUpShown_ = true;
+      raised_.clear();
     }
   }
 }
 
-bool Sidebar::SetTabLook(int slotNumber, TabLook look) {
-  if (!HasTab(slotNumber)) return false;
-  const TabSlot& slot = TabSlots[slotNumber];
+std::array<ui::PictureRef, 3> Sidebar::LookPictures(TabLook look) const {
   const ScreenPictures& p = ctx_.pictures;
-  const ui::Image* left = p.imgSidebar_item_normal_left;
-  const ui::Image* middle = p.imgSidebar_item_normal_middle;
-  const ui::Image* right = p.imgSidebar_item_normal_right;
-  int rightWidth = kRightPieceWidth;
-  if (look == TabLook::Pointed) {
-    left = p.imgSidebar_item_prelight_left;
-    middle = p.imgSidebar_item_prelight_middle;
-    right = p.imgSidebar_item_prelight_right;
-  } else if (look == TabLook::Selected) {
-    left = p.imgSidebar_item_active_left;
-    middle = p.imgSidebar_item_active_middle;
-    right = p.imgSidebar_item_active_right;
-    if (WideStyle()) rightWidth = kSelectedRightWide;
+  switch (look) {
+    case TabLook::Pointed:
+      return {p.imgSidebar_item_prelight_left->Picture(), p.imgSidebar_item_prelight_middle->Picture(),
+              p.imgSidebar_item_prelight_right->Picture()};
+    case TabLook::Selected:
+      return {p.imgSidebar_item_active_left->Picture(), p.imgSidebar_item_active_middle->Picture(),
+              p.imgSidebar_item_active_right->Picture()};
+    default:
+      return {p.imgSidebar_item_normal_left->Picture(), p.imgSidebar_item_normal_middle->Picture(),
+              p.imgSidebar_item_normal_right->Picture()};
   }
-  slot.RightPiece->SetWidth(rightWidth);
-  SetPiecePicture(*slot.LeftPiece, *left);
-  SetPiecePicture(*slot.MiddlePiece, *middle);
-  SetPiecePicture(*slot.RightPiece, *right);
+}
+
+bool Sidebar::SetTabLook(int slot, TabLook look) {
+  if (!HasTab(slot)) return false;
+  InvalidateTab(slot);
+  Tab& tab = tabs_[slot];
+  tab.look = look;
+  tab.rightWidth = look == TabLook::Selected && WideStyle() ? kSelectedRightWide : kRightPieceWidth;
+  InvalidateTab(slot);
   return true;
 }
 
@@ -283,20 +219,174 @@ void Sidebar::imgScroll_arrow_upMouseMove() {
   SetTabLook(HoverTab, HoverTab == CurrentTab ? TabLook::Selected : TabLook::Normal);
 }
 
-int Sidebar::TabRightEdge(int slotNumber) const {
-  const TabSlot& slot = TabSlots[slotNumber];
-  return slot.LeftPiece->Left() + slot.LeftPiece->Width() + slot.MiddlePiece->Width() + slot.RightPiece->Width();
+void Sidebar::PlaceTab(int slot, int top) {
+  if (tabs_[slot].top == top) return;
+  InvalidateTab(slot);
+  tabs_[slot].top = top;
+  InvalidateTab(slot);
 }
 
-int Sidebar::LabelOffset() const { return (IconSize() + 2 - lblTest->Height()) / 2; }
+void Sidebar::SwapSlotTops(int a, int b) { std::swap(tabs_[a].slotTop, tabs_[b].slotTop); }
 
-void Sidebar::PlaceTab(int slotNumber, int top) {
-  const TabSlot& slot = TabSlots[slotNumber];
-  slot.LeftPiece->SetTop(top);
-  slot.MiddlePiece->SetTop(top);
-  slot.RightPiece->SetTop(top);
-  slot.TabIcon->SetTop(top + 1);
-  slot.TabLabel->SetTop(top + LabelOffset());
+void Sidebar::RaiseTab(int slot) {
+  raised_.erase(std::remove(raised_.begin(), raised_.end(), slot), raised_.end());
+  raised_.push_back(slot);
+}
+
+// --- Painting and hit-testing -------------------------------------------------------------
+
+void Sidebar::InvalidateArea(const ui::Rect& area) {
+  if (ui::Form* form = OwnerForm(); form && !area.Empty()) form->InvalidateRect(area.Offset(Left(), Top()));
+}
+
+void Sidebar::InvalidateTab(int slot) {
+  const Tab& tab = tabs_[slot];
+  InvalidateArea(tab.LeftPiece().Union(tab.RightPiece()).Union(tab.Picture(IconSize())).Union(NameBox(slot)));
+}
+
+void Sidebar::PaintBackground(ui::Canvas& canvas) {
+  if (background_.Intersect(canvas.ClipRect()).Empty()) return;
+  const ScreenPictures& p = ctx_.pictures;
+  const ui::Canvas::State saved = canvas.Save();
+  canvas.IntersectClip(background_);
+  if (honeycomb_) {
+    // Unscaled tiles from the top-left corner; the clip cuts those at the edges.
+    const ui::PictureRef& tile = p.imgHoneycomb->Picture();
+    if (tile && !tile->Empty()) {
+      for (int y = 0; y < background_.Height(); y += tile->Height()) {
+        for (int x = 0; x < background_.Width(); x += tile->Width()) {
+          canvas.DrawBitmap(*tile, background_.left + x, background_.top + y);
+        }
+      }
+    }
+  } else if (const ui::PictureRef& glass = p.imgSidebar_Normal->Picture()) {
+    canvas.DrawBitmap(*ctx_.scaled.Scaled(glass, background_.Width(), background_.Height()), background_.left,
+                      background_.top);
+  }
+  canvas.Restore(saved);
+}
+
+void Sidebar::PaintTab(ui::Canvas& canvas, const Tab& tab) {
+  if (!tab.visible) return;
+  const int slot = static_cast<int>(&tab - tabs_.data());
+  const auto pictures = LookPictures(tab.look);
+  const ui::Rect pieces[] = {tab.LeftPiece(), tab.MiddlePiece(), tab.RightPiece()};
+  for (int piece = 0; piece < 3; ++piece) {
+    if (pieces[piece].Intersect(canvas.ClipRect()).Empty()) continue;
+    const ui::Canvas::State saved = canvas.Save();
+    canvas.IntersectClip(pieces[piece]);
+    piecePainters_[piece].Paint(canvas, pictures[piece], pieces[piece]);
+    canvas.Restore(saved);
+  }
+  const int S = IconSize();
+  const ui::Rect picture = tab.Picture(S);
+  if (tab.picture && !tab.picture->Empty() && !picture.Intersect(canvas.ClipRect()).Empty()) {
+    const ui::Canvas::State saved = canvas.Save();
+    canvas.IntersectClip(picture);
+    canvas.DrawBitmap(*ctx_.scaled.Scaled(tab.picture, S, S), picture.left, picture.top);
+    canvas.Restore(saved);
+  }
+  if (tab.nameShown) ui::DrawTextBox(canvas, NameBox(slot), {NameFont(tab)}, tab.name);
+}
+
+void Sidebar::Paint(ui::Canvas& canvas) {
+  // The background, the tabs in their order, the arrows, then a tab being dragged.
+  PaintBackground(canvas);
+  for (const Tab& tab : tabs_) {
+    const int slot = static_cast<int>(&tab - tabs_.data());
+    if (std::find(raised_.begin(), raised_.end(), slot) == raised_.end()) PaintTab(canvas, tab);
+  }
+  const ScreenPictures& p = ctx_.pictures;
+  for (const auto& [shown, area, source] : {std::tuple{arrowUpShown_, arrowUp_, p.imgScroll_arrow_up},
+                                            std::tuple{arrowDownShown_, arrowDown_, p.imgScroll_arrow_down}}) {
+    if (!shown || !source->HasPicture() || area.Intersect(canvas.ClipRect()).Empty()) continue;
+    const ui::Canvas::State saved = canvas.Save();
+    canvas.IntersectClip(area);
+    canvas.DrawBitmap(*ctx_.scaled.Scaled(source->Picture(), area.Width(), area.Height()), area.left, area.top);
+    canvas.Restore(saved);
+  }
+  for (int slot : raised_) PaintTab(canvas, tabs_[slot]);
+}
+
+int Sidebar::TabAt(ui::Point at) const {
+  const Part part = PartAt(at);
+  return part.kind == PartKind::Tab ? part.slot : -1;
+}
+
+Sidebar::Part Sidebar::PartAt(ui::Point at) const {
+  auto onTab = [&](int slot) {
+    const Tab& tab = tabs_[slot];
+    if (!tab.visible) return false;
+    if (tab.LeftPiece().Contains(at) || tab.MiddlePiece().Contains(at) || tab.RightPiece().Contains(at) ||
+        tab.Picture(IconSize()).Contains(at)) {
+      return true;
+    }
+    return tab.nameShown && NameBox(slot).Contains(at);
+  };
+  for (auto it = raised_.rbegin(); it != raised_.rend(); ++it) {
+    if (onTab(*it)) return {PartKind::Tab, *it};
+  }
+  if (arrowDownShown_ && arrowDown_.Contains(at)) return {PartKind::ArrowDown};
+  if (arrowUpShown_ && arrowUp_.Contains(at)) return {PartKind::ArrowUp};
+  for (int slot = TabCount() - 1; slot >= 0; --slot) {
+    if (onTab(slot)) return {PartKind::Tab, slot};
+  }
+  if (background_.Contains(at)) return {PartKind::Background};
+  return {};
+}
+
+bool Sidebar::HitTest(ui::Point local) const { return PartAt(local).kind != PartKind::None; }
+
+// --- Pointer ----------------------------------------------------------------------------------
+
+ui::Point Sidebar::ScreenPointAt(ui::Point local) {
+  ui::Form* form = OwnerForm();
+  const ui::Point origin = FormOrigin();
+  return {(form ? form->Left() : 0) + origin.x + local.x, (form ? form->Top() : 0) + origin.y + local.y};
+}
+
+void Sidebar::MouseDown(ui::MouseButton button, ui::ShiftState shift, int x, int y) {
+  const Part part = PartAt({x, y});
+  if (button == ui::MouseButton::Left) pressed_ = part;
+  if (part.kind == PartKind::Tab) {
+    if (Events.OnTabPress) Events.OnTabPress(part.slot, button, y, ScreenPointAt({x, y}));
+  } else if (part.kind == PartKind::Background) {
+    if (Events.OnBackgroundPress) Events.OnBackgroundPress(button, ScreenPointAt({x, y}));
+  }
+  ui::Control::MouseDown(button, shift, x, y);
+}
+
+void Sidebar::MouseMove(ui::ShiftState shift, int x, int y) {
+  // While the left button is held, the moves belong to what it went down on.
+  const bool held = (shift & ui::ssLeft) != 0 && pressed_.kind != PartKind::None;
+  const Part part = held ? pressed_ : PartAt({x, y});
+  if (part.kind == PartKind::Tab) {
+    if (HasTab(part.slot) && Events.OnTabMove) Events.OnTabMove(part.slot, y);
+  } else if (part.kind != PartKind::None) {
+    // Off the tabs, onto the background or an arrow: the pointed tab goes back.
+    imgScroll_arrow_upMouseMove();
+  }
+  ui::Control::MouseMove(shift, x, y);
+}
+
+void Sidebar::MouseUp(ui::MouseButton button, ui::ShiftState shift, int x, int y) {
+  const Part part = button == ui::MouseButton::Left ? pressed_ : PartAt({x, y});
+  if (button == ui::MouseButton::Left) pressed_ = {};
+  if (part.kind == PartKind::Tab && HasTab(part.slot) && Events.OnTabRelease) Events.OnTabRelease(part.slot);
+  ui::Control::MouseUp(button, shift, x, y);
+}
+
+void Sidebar::ClickAt(ui::Point local) {
+  const Part part = PartAt(local);
+  if (part != pressed_) return;
+  switch (part.kind) {
+    case PartKind::Tab:
+      if (Events.OnTabClick) Events.OnTabClick(part.slot);
+      break;
+    case PartKind::ArrowUp: imgScroll_arrow_upClick(); break;
+    case PartKind::ArrowDown: imgScroll_arrow_downClick(); break;
+    default: break;
+  }
 }
 
 }  // namespace screen

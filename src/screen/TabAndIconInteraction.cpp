@@ -8,21 +8,6 @@
 
 namespace screen {
 
-namespace {
-
-bool IsPictureOrLabel(const ui::Control& control) {
-  return dynamic_cast<const ui::Image*>(&control) || dynamic_cast<const ui::Label*>(&control);
-}
-
-void SetBold(ui::Label& label, bool bold) {
-  ui::Font font = label.GetFont();
-  if (font.bold == bold) return;
-  font.bold = bold;
-  label.SetFont(font);
-}
-
-}  // namespace
-
 std::string TrimExec(std::string_view exec) {
   auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
   while (!exec.empty() && blank(exec.front())) exec.remove_prefix(1);
@@ -38,7 +23,19 @@ std::string DirectoryPart(std::string_view path) {
 TabAndIconInteraction::TabAndIconInteraction(ScreenContext& context, Sidebar& sidebar, IconView& iconView,
                                              ViewSlider& slider)
     : ctx_(context), sidebar_(sidebar), view_(iconView), slider_(slider) {
+  WireSidebar();
   WireIconView();
+}
+
+void TabAndIconInteraction::WireSidebar() {
+  SidebarEvents& events = sidebar_.Events;
+  events.OnTabClick = [this](int slot) { TabClick(slot); };
+  events.OnTabPress = [this](int slot, ui::MouseButton button, int y, ui::Point at) {
+    TabMouseDown(slot, button, y, at);
+  };
+  events.OnTabMove = [this](int slot, int y) { TabMouseMove(slot, y); };
+  events.OnTabRelease = [this](int slot) { TabMouseUp(slot); };
+  events.OnBackgroundPress = [this](ui::MouseButton button, ui::Point at) { imgSidebarMouseDown(button, at); };
 }
 
 void TabAndIconInteraction::WireIconView() {
@@ -71,7 +68,7 @@ void TabAndIconInteraction::WireIconView() {
 void TabAndIconInteraction::BuildIconView() {
   catalogue::ItemTree* tree = ctx_.Tree();
   const bool selected = sidebar_.HasTab(sidebar_.CurrentTab);
-  const catalogue::Node tab = selected ? sidebar_.TabSlots[sidebar_.CurrentTab].Node : catalogue::Node();
+  const catalogue::Node tab = selected ? sidebar_.Tabs()[sidebar_.CurrentTab].node : catalogue::Node();
   const app::SettingsCache& cache = Cache();
   IconViewStyle style;
   // The view starts 70 pixels right of the selected tab (of the first when none is).
@@ -83,7 +80,7 @@ void TabAndIconInteraction::BuildIconView() {
   style.launchOn = cache.ProgrammRun == "OnClick"      ? LaunchOn::Click
                    : cache.ProgrammRun == "OnDblClick" ? LaunchOn::DoubleClick
                                                        : LaunchOn::Never;
-  const std::string title = selected ? sidebar_.TabSlots[sidebar_.CurrentTab].TabLabel->Caption() : std::string();
+  const std::string title = selected ? sidebar_.Tabs()[sidebar_.CurrentTab].name : std::string();
   if (tree) tree->SetFocusedNode(tab);
   static const catalogue::ItemTree kNoCatalogue;
   view_.ShowTab(tree ? *tree : kNoCatalogue, tab, title, style);
@@ -92,78 +89,61 @@ void TabAndIconInteraction::BuildIconView() {
 
 // --- Tabs ---------------------------------------------------------------------------------
 
-void TabAndIconInteraction::TabClick(ui::Control* sender) {
+void TabAndIconInteraction::TabClick(int slot) {
   ctx_.menus->HideForms();
   // A selection ends any drag: the view is laid out anew.
   TabDragging = false;
-
-  // Not a tab's control: the first tab.
-  const int n = sender && IsPictureOrLabel(*sender) ? sender->Tag() : 0;
-
-  if (sidebar_.SetTabLook(sidebar_.CurrentTab, TabLook::Normal)) {
-    SetBold(*sidebar_.TabSlots[sidebar_.CurrentTab].TabLabel, false);
-  }
-  if (sidebar_.SetTabLook(n, TabLook::Selected)) SetBold(*sidebar_.TabSlots[n].TabLabel, true);
+  const int n = sidebar_.HasTab(slot) ? slot : 0;
+  if (sidebar_.SetTabLook(sidebar_.CurrentTab, TabLook::Normal)) sidebar_.SetTabBold(sidebar_.CurrentTab, false);
+  if (sidebar_.SetTabLook(n, TabLook::Selected)) sidebar_.SetTabBold(n, true);
   sidebar_.CurrentTab = n;
 
   BuildIconView();
 
   const catalogue::ItemTree* tree = ctx_.Tree();
-  const bool hasChildren = sidebar_.HasTab(n) && tree && tree->GetFirstChild(sidebar_.TabSlots[n].Node);
+  const bool hasChildren = sidebar_.HasTab(n) && tree && tree->GetFirstChild(sidebar_.Tabs()[n].node);
   if (hasChildren && ctx_.trimWorkingSet) ctx_.trimWorkingSet();
 }
 
-void TabAndIconInteraction::SelectTab(int slot) {
-  TabClick(sidebar_.HasTab(slot) ? sidebar_.TabSlots[slot].TabLabel : nullptr);
-}
-
-void TabAndIconInteraction::TabMouseDown(ui::Control& sender, ui::MouseButton button, ui::ShiftState, int x,
-                                         int y) {
+void TabAndIconInteraction::TabMouseDown(int slot, ui::MouseButton button, int y, ui::Point at) {
   if (button == ui::MouseButton::Right) {
-    ctx_.menus->OpenTabMenu(ScreenPoint(sender, x, y));
+    ctx_.menus->OpenTabMenu(at);
   } else if (button == ui::MouseButton::Left) {
     TabDragging = true;
-    PressY = y;
+    PressY = y - sidebar_.Tabs()[slot].top;
   }
 }
 
-void TabAndIconInteraction::TabMouseMove(ui::Control& sender, ui::ShiftState, int, int y) {
-  const int n = sender.Tag();
-  if (!sidebar_.HasTab(n)) return;
-  if (catalogue::ItemTree* tree = ctx_.Tree()) tree->SetFocusedNode(sidebar_.TabSlots[n].Node);
-  if (TabDragging) DragTab(sender, n, y);
+void TabAndIconInteraction::TabMouseMove(int n, int y) {
+  if (catalogue::ItemTree* tree = ctx_.Tree()) tree->SetFocusedNode(sidebar_.Tabs()[n].node);
+  if (TabDragging) DragTab(n, y);
   sidebar_.PointAt(n);
 }
 
-void TabAndIconInteraction::DragTab(ui::Control& sender, int n, int y) {
-  TabSlot& dragged = sidebar_.TabSlots[n];
-  for (ui::Control* control : dragged.Controls()) control->BringToFront();
-  // The tab's own top, whichever of its controls is held (the picture lies one pixel lower,
-  // the name is centred), so the tab follows the pointer without creeping.
-  int top = &sender == dragged.TabLabel  ? sender.Top() - sidebar_.LabelOffset()
-            : &sender == dragged.TabIcon ? sender.Top() - 1
-                                         : sender.Top();
-  top += y - PressY;
+void TabAndIconInteraction::DragTab(int n, int y) {
+  sidebar_.RaiseTab(n);
+  // The tab's top keeps the press where it was within the tab, so the tab follows the pointer
+  // without creeping.
+  int top = y - PressY;
   sidebar_.PlaceTab(n, top);
 
   catalogue::ItemTree* tree = ctx_.Tree();
-  for (int k = 0; k < sidebar_.TabCount; ++k) {
+  for (int k = 0; k < sidebar_.TabCount(); ++k) {
     // Slot tops are where the tabs lie once shifted by the arrows or the wheel.
     if (std::abs(top - sidebar_.ShownTop(k)) >= Sidebar::kSnapDistance) continue;
     top = sidebar_.ShownTop(k);
-    std::swap(sidebar_.TabSlots[k].SlotTop, dragged.SlotTop);
+    sidebar_.SwapSlotTops(k, n);
     sidebar_.PlaceTab(k, sidebar_.ShownTop(k));
     sidebar_.PlaceTab(n, top);
     // The two nodes trade places, so the catalogue shows the order on the screen, also after
     // a fast move that skipped a tab.
-    if (k != n && tree) ExchangeNodes(*tree, dragged.Node, sidebar_.TabSlots[k].Node);
+    if (k != n && tree) ExchangeNodes(*tree, sidebar_.Tabs()[n].node, sidebar_.Tabs()[k].node);
   }
 }
 
-void TabAndIconInteraction::TabMouseUp(ui::Control& sender, ui::MouseButton, ui::ShiftState, int, int) {
+void TabAndIconInteraction::TabMouseUp(int n) {
   TabDragging = false;
-  const int n = sender.Tag();
-  if (sidebar_.HasTab(n)) sidebar_.PlaceTab(n, sidebar_.ShownTop(n));
+  sidebar_.PlaceTab(n, sidebar_.ShownTop(n));
   // Every release saves, moved or not.
   SaveCatalogue();
 }
@@ -208,9 +188,8 @@ void TabAndIconInteraction::imgBackgroundMouseDown(ui::Control& sender, ui::Mous
   if (button == ui::MouseButton::Right) ctx_.menus->OpenBackgroundMenu(ScreenPoint(sender, x, y));
 }
 
-void TabAndIconInteraction::imgSidebarMouseDown(ui::Control& sender, ui::MouseButton button, ui::ShiftState,
-                                                int x, int y) {
-  if (button == ui::MouseButton::Right) ctx_.menus->OpenSidebarMenu(ScreenPoint(sender, x, y));
+void TabAndIconInteraction::imgSidebarMouseDown(ui::MouseButton button, ui::Point at) {
+  if (button == ui::MouseButton::Right) ctx_.menus->OpenSidebarMenu(at);
 }
 
 }  // namespace screen

@@ -22,6 +22,7 @@ class TabAndIconInteraction {
   TabAndIconInteraction(ScreenContext& context, Sidebar& sidebar, IconView& iconView, ViewSlider& slider);
 
   bool TabDragging = false;
+  // Where in the held tab the press was, from its top.
   int PressY = 0;
   // The item last pointed at, for the item menu's actions.
   catalogue::Node PointedItem;
@@ -29,28 +30,27 @@ class TabAndIconInteraction {
   // launch replaces it with the time since that press.
   std::uint32_t LastPressTick = 0;
 
-  // Selects the tab of `sender` (one of a tab's controls; anything else selects the first tab)
-  // and builds its view.
-  void TabClick(ui::Control* sender);
-  // Selects the tab in `slot` as a click on its name would; the first tab when there is none.
-  void SelectTab(int slot);
+  // Selects the tab in `slot` (the first one when there is no such tab) and builds its view.
+  void TabClick(int slot);
+  void SelectTab(int slot) { TabClick(slot); }
   // Starts the program, document or folder of an item whose press came less than a quarter
   // second before.
   void RunProgramm(catalogue::Node item);
 
-  void TabMouseDown(ui::Control& sender, ui::MouseButton button, ui::ShiftState shift, int x, int y);
-  void TabMouseMove(ui::Control& sender, ui::ShiftState shift, int x, int y);
-  void TabMouseUp(ui::Control& sender, ui::MouseButton button, ui::ShiftState shift, int x, int y);
+  void TabMouseDown(int slot, ui::MouseButton button, int y, ui::Point screen);
+  void TabMouseMove(int slot, int y);
+  void TabMouseUp(int slot);
 
   void BackgroundClick();
   void imgBackgroundMouseDown(ui::Control& sender, ui::MouseButton button, ui::ShiftState shift, int x, int y);
-  void imgSidebarMouseDown(ui::Control& sender, ui::MouseButton button, ui::ShiftState shift, int x, int y);
+  void imgSidebarMouseDown(ui::MouseButton button, ui::Point screen);
 
  private:
+  void WireSidebar();
   void WireIconView();
   // The selected tab's view laid out anew.
   void BuildIconView();
-  void DragTab(ui::Control& sender, int n, int y);
+  void DragTab(int n, int y);
   void SaveCatalogue();
 
   ScreenContext& ctx_;

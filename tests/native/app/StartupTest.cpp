@@ -218,7 +218,7 @@ TEST(Startup, AfterTheFirstShowingASaveRecordsEveryNodeWithChildrenAsExpanded) {
   file.WriteTo(program);
   ASSERT_TRUE(program.Start());
   // A release on a tab saves the catalogue.
-  program.ClickOn(*program.Main().Screen->GetSidebar().TabSlots[0].TabLabel);
+  program.Host().Click(screen_test::TabNameCentre(program, 0));
   const catalogue::ItemTree saved = screen_test::SavedCatalogue(program);
   const catalogue::Node savedTab = saved.GetFirstChild(saved.Root());
   EXPECT_TRUE(saved.Expanded(savedTab));

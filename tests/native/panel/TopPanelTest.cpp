@@ -169,13 +169,13 @@ TEST(PanelSize, DoubleClickTogglesItAndMovesTheSidebarArrowsAndSliderWithIt) {
   app::TfrmMain& main = p.program.Main();
   screen::Sidebar& sidebar = main.Screen->GetSidebar();
   ui::Image& slider = main.Screen->Slider().TrackImage();
-  ASSERT_TRUE(sidebar.imgScroll_arrow_up->Visible());
+  ASSERT_TRUE(sidebar.ArrowUpRect());
 
   struct Where {
     int panel, sidebar, arrow, sliderTop, sliderHeight;
   };
   auto where = [&] {
-    return Where{p.Panel().Height(), sidebar.imgSidebar->Top(), sidebar.imgScroll_arrow_up->Top(),
+    return Where{p.Panel().Height(), sidebar.BackgroundRect().top, sidebar.ArrowUpRect()->top,
                  slider.Top(), slider.Height()};
   };
   const Where small = where();
@@ -192,7 +192,7 @@ TEST(PanelSize, DoubleClickTogglesItAndMovesTheSidebarArrowsAndSliderWithIt) {
   // The slider's track starts lower and is shorter by the difference (its tops are 42 and 60).
   EXPECT_EQ(big.sliderTop, 60);
   EXPECT_EQ(small.sliderHeight - big.sliderHeight, kDifference);
-  EXPECT_TRUE(sidebar.imgScroll_arrow_up->Visible());
+  EXPECT_TRUE(sidebar.ArrowUpRect());
 
   p.program.DoubleClickOn(*p.Panel().PanelTop);
   const Where back = where();
@@ -221,7 +221,7 @@ TEST_P(TabMenu, RightClickOnATabOpensItAndAClickOnTheBackgroundClosesIt) {
   p.Start();
   screen::Sidebar& sidebar = p.program.Main().Screen->GetSidebar();
   ASSERT_TRUE(sidebar.HasTab(c.slot));
-  p.program.ClickOn(*sidebar.TabSlots[c.slot].TabLabel, ui::MouseButton::Right);
+  p.program.Host().Click(screen_test::TabNameCentre(p.program, c.slot), ui::MouseButton::Right);
   dialogs::TPopupMenu1* menu = p.Menus().PopupMenu1();
   ASSERT_TRUE(menu->Visible());
   // "Удалить" is greyed on the favourites tab only.

@@ -23,6 +23,9 @@ using screen_test::ItemOf;
 using screen_test::PictureCentre;
 using screen_test::CaptionCentre;
 using screen_test::SliderOf;
+using screen_test::TabCentre;
+using screen_test::TabNameCentre;
+using screen_test::TabPictureCentre;
 using screen_test::ViewOf;
 using Names = std::vector<std::string>;
 
@@ -85,37 +88,37 @@ TEST(TabDrag, ThirdTabOntoTheSecondExchangesThemAndSavesOnRelease) {
   Started started(ThreeTabs());
   auto& sidebar = SidebarOf(started.program);
   auto& host = started.program.Host();
-  const ui::Point from = started.program.CentreOf(*sidebar.TabSlots[2].TabLabel);
+  const ui::Point from = TabNameCentre(started.program, 2);
   host.Press(from);
   for (const int dy : {-10, -30, -51}) host.MoveTo({from.x, from.y + dy});
   // At once on the screen and in the tree; the file waits for the release.
-  EXPECT_EQ(sidebar.TabSlots[2].LeftPiece->Top(), 96);
-  EXPECT_EQ(sidebar.TabSlots[1].LeftPiece->Top(), 147);
-  EXPECT_EQ(sidebar.TabSlots[1].TabIcon->Top(), 148);
+  EXPECT_EQ(sidebar.Tabs()[2].top, 96);
+  EXPECT_EQ(sidebar.Tabs()[1].top, 147);
+  EXPECT_EQ(sidebar.Tabs()[1].Picture(48).top, 148);
   EXPECT_EQ(TabNamesOnScreen(sidebar), (Names{"Alpha", "Gamma", "Beta"}));
   EXPECT_EQ(TabNames(started.tree()), (Names{"Alpha", "Gamma", "Beta"}));
   EXPECT_EQ(TabNames(SavedCatalogue(started.program)), (Names{"Alpha", "Beta", "Gamma"}));
 
   host.Release({from.x, from.y - 51});
   EXPECT_EQ(TabNames(SavedCatalogue(started.program)), (Names{"Alpha", "Gamma", "Beta"}));
-  EXPECT_EQ(sidebar.TabSlots[2].SlotTop, 96);
+  EXPECT_EQ(sidebar.Tabs()[2].slotTop, 96);
   // The next layout numbers the slots in the new order.
   sidebar.DrawSidebar();
-  EXPECT_EQ(sidebar.TabSlots[1].TabLabel->Caption(), "Gamma");
+  EXPECT_EQ(sidebar.Tabs()[1].name, "Gamma");
 }
 
 TEST(TabDrag, DraggingByThePictureKeepsTheTabUnderThePointer) {
   Started started(ThreeTabs());
   auto& sidebar = SidebarOf(started.program);
   auto& host = started.program.Host();
-  const ui::Point from = started.program.CentreOf(*sidebar.TabSlots[0].TabIcon);
+  const ui::Point from = TabPictureCentre(started.program, 0);
   host.Press(from);
   for (int dy = 1; dy <= 25; ++dy) host.MoveTo({from.x, from.y + dy});
   // 25 pixels down, past the 20-pixel snap of its own place; no creeping by the picture's offset.
-  EXPECT_EQ(sidebar.TabSlots[0].LeftPiece->Top(), 45 + 25);
-  EXPECT_EQ(sidebar.TabSlots[0].TabIcon->Top(), 46 + 25);
+  EXPECT_EQ(sidebar.Tabs()[0].top, 45 + 25);
+  EXPECT_EQ(sidebar.Tabs()[0].Picture(48).top, 46 + 25);
   host.Release({from.x, from.y + 25});
-  EXPECT_EQ(sidebar.TabSlots[0].LeftPiece->Top(), 45);
+  EXPECT_EQ(sidebar.Tabs()[0].top, 45);
 }
 
 TEST(TabDrag, AFastMoveOverSeveralTabsKeepsScreenAndCatalogueAlike) {
@@ -125,7 +128,7 @@ TEST(TabDrag, AFastMoveOverSeveralTabsKeepsScreenAndCatalogueAlike) {
   auto& sidebar = SidebarOf(started.program);
   // One move from D's place straight onto A's.
   auto& host = started.program.Host();
-  const ui::Point from = started.program.CentreOf(*sidebar.TabSlots[3].MiddlePiece);
+  const ui::Point from = TabCentre(started.program, 3);
   host.Press(from);
   host.MoveTo({from.x, from.y - 3 * 51});
   host.Release({from.x, from.y - 3 * 51});
@@ -144,7 +147,7 @@ TEST(TabDrag, TabsOfTheSameNameStayApart) {
   Started started(file);
   auto& sidebar = SidebarOf(started.program);
   // The second "Games" down onto "Office".
-  started.Drag(started.program.CentreOf(*sidebar.TabSlots[1].MiddlePiece), 0, 51);
+  started.Drag(TabCentre(started.program, 1), 0, 51);
   auto& tree = started.tree();
   EXPECT_EQ(TabNames(tree), (Names{"Games", "Office", "Games"}));
   EXPECT_EQ(ChildNames(tree, tree.GetFirstChild(tree.Root())), Names{"Chess"});
@@ -157,11 +160,11 @@ TEST(TabDrag, AfterShiftingTheTabsDragStaysWhereTheTabsAre) {
   Started started(file);
   auto& sidebar = SidebarOf(started.program);
   sidebar.imgScroll_arrow_upClick();
-  const ui::Point from = started.program.CentreOf(*sidebar.TabSlots[5].MiddlePiece);
+  const ui::Point from = TabCentre(started.program, 5);
   started.Drag(from, 0, -51);
   EXPECT_EQ(TabNames(started.tree())[4], "Tab6");
   // Back at its shifted place after the release, not where it was before the shift.
-  EXPECT_EQ(sidebar.TabSlots[5].LeftPiece->Top(), 45 + 4 * 51 - 50);
+  EXPECT_EQ(sidebar.Tabs()[5].top, 45 + 4 * 51 - 50);
 }
 
 TEST(Release, EveryReleaseOnATabOrAnIconSavesTheCatalogue) {
@@ -169,7 +172,7 @@ TEST(Release, EveryReleaseOnATabOrAnIconSavesTheCatalogue) {
   auto& program = started.program;
   std::filesystem::remove(program.NativePath("items.dat"));
   program.Host().Advance(1000);
-  program.ClickOn(*SidebarOf(program).TabSlots[1].TabLabel);
+  program.Host().Click(TabNameCentre(program, 1));
   EXPECT_EQ(TabNames(SavedCatalogue(program)), (Names{"Alpha", "Beta", "Gamma"}));
   // Both parts of an icon: its picture and its caption.
   for (const ui::Point icon : {PictureCentre(program, 0), CaptionCentre(program, 0)}) {

@@ -101,7 +101,7 @@ TEST(IconView, MissingPicturesAreTheErrorPictureOfTheirKindOfView) {
     return part;
   };
   const ui::Bitmap flatShown = shown();
-  started.program.Host().Click(started.program.CentreOf(*started.sidebar().TabSlots[1].TabLabel));
+  started.program.Host().Click(screen_test::TabNameCentre(started.program, 1));
   const ui::Bitmap sectionedShown = shown();
   EXPECT_FALSE(flatShown == sectionedShown) << "each kind of view has its own error picture";
   auto& scaled = main.Screen->Scaled();
@@ -176,13 +176,13 @@ TEST(IconView, ATabWithoutChildrenShowsOneEmptyFrame) {
   file.Item(file.Tab("Multimedia"), "Something");
   file.Tab("Empty");
   Started started(file);
-  started.program.ClickOn(*started.sidebar().TabSlots[1].TabLabel);
+  started.program.Host().Click(screen_test::TabNameCentre(started.program, 1));
   auto& view = started.view();
   ASSERT_EQ(view.Groups().size(), 1u);
   EXPECT_TRUE(view.Items().empty());
   const screen::IconView::Group& group = view.Groups()[0];
   EXPECT_EQ(group.title, "Empty");
-  EXPECT_EQ(group.node, started.sidebar().TabSlots[1].Node);
+  EXPECT_EQ(group.node, started.sidebar().Tabs()[1].node);
   EXPECT_EQ(group.pieces[Piece::MiddleLeft].Height(), 151);
 }
 
@@ -195,7 +195,7 @@ TEST(IconView, NoItemOrSectionIsLeftOut) {
   auto& view = started.view();
   EXPECT_EQ(view.Items().size(), 40u);
   EXPECT_EQ(started.Caption(39), "Item40");
-  started.program.ClickOn(*started.sidebar().TabSlots[1].TabLabel);
+  started.program.Host().Click(screen_test::TabNameCentre(started.program, 1));
   EXPECT_EQ(view.Groups().size(), 8u);
   EXPECT_EQ(view.Items().size(), 8u);
 }
@@ -324,7 +324,7 @@ TEST(IconView, ANewScreenSizeLaysEverythingOutAgain) {
   EXPECT_EQ(view.Groups()[0].pieces[Piece::MiddleMiddle].Width(), 1280 - 198 - 57);
   EXPECT_EQ(view.Items().size(), 7u);
   EXPECT_EQ(view.PictureRect(ItemOf(program, 6)).top, kY0 + 50);  // seven columns now
-  EXPECT_EQ(started.sidebar().imgSidebar->Height(), 799 - 24);
+  EXPECT_EQ(started.sidebar().BackgroundRect().Height(), 799 - 24);
 }
 
 }  // namespace

@@ -89,13 +89,21 @@ inline catalogue::ItemTree SavedCatalogue(ProgramFixture& program) {
 
 // The tab names as the sidebar shows them, top to bottom.
 inline std::vector<std::string> TabNamesOnScreen(screen::Sidebar& sidebar) {
-  std::vector<const screen::TabSlot*> slots;
-  for (const auto& slot : sidebar.TabSlots) slots.push_back(&slot);
-  std::sort(slots.begin(), slots.end(),
-            [](const auto* a, const auto* b) { return a->LeftPiece->Top() < b->LeftPiece->Top(); });
+  std::vector<const screen::Sidebar::Tab*> tabs;
+  for (const auto& tab : sidebar.Tabs()) tabs.push_back(&tab);
+  std::sort(tabs.begin(), tabs.end(), [](const auto* a, const auto* b) { return a->top < b->top; });
   std::vector<std::string> names;
-  for (const auto* slot : slots) names.push_back(slot->TabLabel->Caption());
+  for (const auto* tab : tabs) names.push_back(tab->name);
   return names;
 }
+
+// Screen points of a tab: the middle of its background, of its picture and of its name.
+inline ui::Point TabCentre(ProgramFixture& program, int slot) {
+  return Centre(SidebarOf(program).Tabs().at(slot).MiddlePiece());
+}
+inline ui::Point TabPictureCentre(ProgramFixture& program, int slot) {
+  return Centre(SidebarOf(program).Tabs().at(slot).Picture(screen::Sidebar::IconSize()));
+}
+inline ui::Point TabNameCentre(ProgramFixture& program, int slot) { return Centre(SidebarOf(program).NameBox(slot)); }
 
 }  // namespace screen_test

@@ -11,6 +11,8 @@ namespace {
 using screen::TabLook;
 using screen_test::CatalogueFile;
 using screen_test::SidebarOf;
+using screen_test::TabCentre;
+using screen_test::TabNameCentre;
 
 // Tabs "Multimedia", "Games", "Office", … each with one item, so each selection builds a view.
 CatalogueFile Tabs(int count) {
@@ -48,18 +50,23 @@ TEST(Sidebar, TabsLieUnderTheTopPanelOneAfterAnother) {
     SCOPED_TRACE(c.ini);
     Started started(Tabs(3), 1024, 600, c.ini);
     auto& sidebar = started.sidebar();
-    ASSERT_EQ(sidebar.TabCount, 3);
+    ASSERT_EQ(sidebar.TabCount(), 3);
     for (int i = 0; i < 3; ++i) {
-      const screen::TabSlot& slot = sidebar.TabSlots[i];
-      EXPECT_EQ(slot.SlotTop, c.tops[i]);
-      EXPECT_EQ(slot.LeftPiece->BoundsRect(), ui::Rect::FromBounds(4, c.tops[i], 6, 50));
-      EXPECT_EQ(slot.TabIcon->BoundsRect(), ui::Rect::FromBounds(8, c.tops[i] + 1, 48, 48));
+      const auto& tab = sidebar.Tabs()[i];
+      EXPECT_EQ(tab.slotTop, c.tops[i]);
+      EXPECT_EQ(tab.LeftPiece(), ui::Rect::FromBounds(4, c.tops[i], 6, 50));
+      EXPECT_EQ(tab.Picture(48), ui::Rect::FromBounds(8, c.tops[i] + 1, 48, 48));
       // A 20-pixel line centred in the 50-pixel tab, right of the picture.
-      EXPECT_EQ(slot.TabLabel->Top(), c.tops[i] + 15);
-      EXPECT_EQ(slot.TabLabel->Left(), 63);
+      EXPECT_EQ(sidebar.NameBox(i).top, c.tops[i] + 15);
+      EXPECT_EQ(sidebar.NameBox(i).left, 63);
+      EXPECT_EQ(sidebar.TabAt(TabCentre(started.program, i)), i);
     }
-    EXPECT_EQ(sidebar.imgSidebar->Top(), started.program.Main().Panel->Height());
-    EXPECT_EQ(sidebar.imgSidebar->Height(), 599 - started.program.Main().Panel->Height());
+    EXPECT_EQ(sidebar.BackgroundRect().top, started.program.Main().Panel->Height());
+    EXPECT_EQ(sidebar.BackgroundRect().Height(), 599 - started.program.Main().Panel->Height());
+    // Below the tabs lies the sidebar's background, right of it the wallpaper.
+    EXPECT_EQ(sidebar.TabAt({60, 500}), -1);
+    EXPECT_TRUE(sidebar.HitTest({60, 500}));
+    EXPECT_FALSE(sidebar.HitTest({300, 500}));
   }
 }
 
@@ -86,34 +93,22 @@ TEST(Sidebar, WidthAndBackgroundFollowTheOrientation) {
     SCOPED_TRACE(c.name);
     Started started(Tabs(3), c.width, c.height, c.ini);
     auto& sidebar = started.sidebar();
-    EXPECT_EQ(sidebar.MaxCaptionWidth, 80);
-    for (const auto& slot : sidebar.TabSlots) {
-      EXPECT_EQ(slot.MiddlePiece->Width(), c.middle);
-      EXPECT_EQ(slot.TabIcon->Left(), c.iconLeft);
-      EXPECT_EQ(slot.TabLabel->Visible(), c.wide);
-      EXPECT_TRUE(slot.LeftPiece->Visible() && slot.MiddlePiece->Visible() && slot.RightPiece->Visible());
-      EXPECT_EQ(slot.RightPiece->Left(), 10 + c.middle);
+    for (const auto& tab : sidebar.Tabs()) {
+      EXPECT_EQ(tab.middleWidth, c.middle);
+      EXPECT_EQ(tab.pictureLeft, c.iconLeft);
+      EXPECT_EQ(tab.nameShown, c.wide);
+      EXPECT_TRUE(tab.visible);
+      EXPECT_EQ(tab.RightPiece().left, 10 + c.middle);
     }
-    EXPECT_EQ(sidebar.imgSidebar->Width(), c.sidebar);
+    EXPECT_EQ(sidebar.BackgroundRect().Width(), c.sidebar);
+    EXPECT_EQ(sidebar.HoneycombBackground(), c.honeycomb);
     // The selected tab ends in the right piece of its width style.
-    const auto& selected = sidebar.TabSlots[0];
-    EXPECT_EQ(selected.RightPiece->Width(), c.wide ? 26 : 8);
-    EXPECT_EQ(selected.RightPiece->Picture(),
+    EXPECT_EQ(sidebar.Tabs()[0].rightWidth, c.wide ? 26 : 8);
+    EXPECT_EQ(started.pictures().imgSidebar_item_active_right->Picture(),
               c.wide ? started.pictures().imgWide->Picture() : started.pictures().imgNarrow->Picture());
-
-    const auto& picture = sidebar.imgSidebar->Picture();
-    if (c.honeycomb) {
-      // Unscaled tiles from the corner: the tile's first pixel again one tile further on.
-      const auto& tile = *started.pictures().imgHoneycomb->Picture();
-      EXPECT_FALSE(sidebar.imgSidebar->Stretch());
-      ASSERT_EQ(picture->Width(), c.sidebar);
-      EXPECT_EQ(picture->Height(), sidebar.imgSidebar->Height());
-      EXPECT_EQ(picture->At(tile.Width() + 3, tile.Height() + 2), tile.At(3, 2));
-      EXPECT_EQ(picture->At(c.sidebar - 1, 0), tile.At((c.sidebar - 1) % tile.Width(), 0));
-    } else {
-      EXPECT_TRUE(sidebar.imgSidebar->Stretch());
-      EXPECT_EQ(picture, started.pictures().imgSidebar_Normal->Picture());
-    }
+    // A narrow tab's name takes no pointer: there lies the wallpaper.
+    const ui::Rect name = sidebar.NameBox(1);
+    EXPECT_EQ(sidebar.TabAt({name.left + 20, name.top + 5}), c.wide ? 1 : -1);
   }
 }
 
@@ -122,10 +117,9 @@ TEST(Sidebar, WideNamesAreNeverCut) {
   file.Tab("A rather long tab name");  // 22 characters
   Started started(std::move(file));
   auto& sidebar = started.sidebar();
-  EXPECT_EQ(sidebar.MaxCaptionWidth, 22 * 8);
-  EXPECT_EQ(sidebar.imgSidebar->Width(), 48 + 22 * 8 + 27);
-  const auto& slot = sidebar.TabSlots[2];
-  EXPECT_LE(slot.TabLabel->Left() + slot.TabLabel->Width(), slot.RightPiece->Left());
+  EXPECT_EQ(sidebar.BackgroundRect().Width(), 48 + 22 * 8 + 27);
+  EXPECT_LE(sidebar.NameBox(2).right, sidebar.Tabs()[2].RightPiece().left);
+  EXPECT_EQ(sidebar.NameBox(2).Width(), 22 * 8);
 }
 
 TEST(Sidebar, TabPictureComesFromItsFileOrIsTheErrorPicture) {
@@ -139,8 +133,8 @@ TEST(Sidebar, TabPictureComesFromItsFileOrIsTheErrorPicture) {
   ASSERT_TRUE(program.Start());
   auto& sidebar = SidebarOf(program);
   // Kept at the size the tab shows it.
-  EXPECT_EQ(*sidebar.TabSlots[0].TabIcon->Picture(), ui::Resample(mine, 48, 48));
-  EXPECT_EQ(sidebar.TabSlots[1].TabIcon->Picture(), program.Main().imgError->Picture());
+  EXPECT_EQ(*sidebar.Tabs()[0].picture, ui::Resample(mine, 48, 48));
+  EXPECT_EQ(sidebar.Tabs()[1].picture, program.Main().imgError->Picture());
 }
 
 TEST(Sidebar, ArrowsShowOnlyWhenTheTabsDoNotFit) {
@@ -150,11 +144,11 @@ TEST(Sidebar, ArrowsShowOnlyWhenTheTabsDoNotFit) {
     Started started(Tabs(count));
     auto& sidebar = started.sidebar();
     const bool shown = count == 12;
-    EXPECT_EQ(sidebar.imgScroll_arrow_up->Visible(), shown);
-    EXPECT_EQ(sidebar.imgScroll_arrow_down->Visible(), shown);
+    EXPECT_EQ(sidebar.ArrowUpRect().has_value(), shown);
+    EXPECT_EQ(sidebar.ArrowDownRect().has_value(), shown);
     if (!shown) continue;
-    EXPECT_EQ(sidebar.imgScroll_arrow_up->BoundsRect(), ui::Rect::FromBounds(0, 24, 155, 20));
-    EXPECT_EQ(sidebar.imgScroll_arrow_down->BoundsRect(), ui::Rect::FromBounds(0, 599 - 19, 155, 19));
+    EXPECT_EQ(*sidebar.ArrowUpRect(), ui::Rect::FromBounds(0, 24, 155, 20));
+    EXPECT_EQ(*sidebar.ArrowDownRect(), ui::Rect::FromBounds(0, 599 - 19, 155, 19));
   }
 }
 
@@ -163,62 +157,55 @@ TEST(Sidebar, ArrowsShiftTheTabsHidingThoseUnderThePanel) {
   auto& sidebar = started.sidebar();
   auto& program = started.program;
   for (int i = 0; i < 3; ++i) {
-    program.ClickOn(*sidebar.imgScroll_arrow_up);
+    program.Host().Click(screen_test::Centre(*sidebar.ArrowUpRect()));
     program.Host().Advance(600);  // three clicks, not a double click
   }
   // Every tab 150 pixels up; those above 24 − 20 = 4 are hidden, the down arrow stays.
   for (int k = 0; k < 12; ++k) {
-    const auto& slot = sidebar.TabSlots[k];
-    EXPECT_EQ(slot.LeftPiece->Top(), slot.SlotTop - 150);
-    EXPECT_EQ(slot.TabIcon->Top(), slot.SlotTop - 149);
-    EXPECT_EQ(slot.LeftPiece->Visible(), k >= 3) << k;
+    const auto& tab = sidebar.Tabs()[k];
+    EXPECT_EQ(tab.top, tab.slotTop - 150);
+    EXPECT_EQ(tab.Picture(48).top, tab.slotTop - 149);
+    EXPECT_EQ(tab.visible, k >= 3) << k;
   }
-  EXPECT_TRUE(sidebar.imgScroll_arrow_down->Visible());
+  EXPECT_TRUE(sidebar.ArrowDownRect());
 
-  program.ClickOn(*sidebar.imgScroll_arrow_down);
+  program.Host().Click(screen_test::Centre(*sidebar.ArrowDownRect()));
   // Tab 2 comes back out (47 > 4), tab 1 (−4) stays under the panel; narrow tabs show no name.
-  EXPECT_TRUE(sidebar.TabSlots[2].LeftPiece->Visible());
-  EXPECT_TRUE(sidebar.TabSlots[2].TabIcon->Visible());
-  EXPECT_FALSE(sidebar.TabSlots[2].TabLabel->Visible());
-  EXPECT_FALSE(sidebar.TabSlots[1].LeftPiece->Visible());
-  EXPECT_TRUE(sidebar.imgScroll_arrow_up->Visible());
+  EXPECT_TRUE(sidebar.Tabs()[2].visible);
+  EXPECT_FALSE(sidebar.Tabs()[2].nameShown);
+  EXPECT_FALSE(sidebar.Tabs()[1].visible);
+  EXPECT_TRUE(sidebar.ArrowUpRect());
 }
 
-TEST(Sidebar, WheelShiftsBothWaysAndRaisesThePanel) {
+TEST(Sidebar, WheelShiftsBothWays) {
   Started started(Tabs(12));
   auto& sidebar = started.sidebar();
   sidebar.ShiftTabs(-120 / 6 * 4, screen::ShiftCaller::Wheel);  // four notches towards the user
-  EXPECT_EQ(sidebar.TabSlots[0].LeftPiece->Top(), 45 - 80);
-  EXPECT_FALSE(sidebar.TabSlots[0].LeftPiece->Visible());
+  EXPECT_EQ(sidebar.Tabs()[0].top, 45 - 80);
+  EXPECT_FALSE(sidebar.Tabs()[0].visible);
   sidebar.ShiftTabs(120 / 6 * 4, screen::ShiftCaller::Wheel);
-  EXPECT_EQ(sidebar.TabSlots[0].LeftPiece->Top(), 45);
-  EXPECT_TRUE(sidebar.TabSlots[0].TabLabel->Visible());
-  // The panel was raised above the tabs first.
+  EXPECT_EQ(sidebar.Tabs()[0].top, 45);
+  EXPECT_TRUE(sidebar.Tabs()[0].visible && sidebar.Tabs()[0].nameShown);
+  // The panel lies above the sidebar by the structure of the window.
   auto& children = started.program.Main().Children();
   auto indexOf = [&](const ui::Control* control) {
     return std::find_if(children.begin(), children.end(), [&](const auto& c) { return c.get() == control; }) -
            children.begin();
   };
-  EXPECT_GT(indexOf(started.program.Main().Panel->PanelTop), indexOf(sidebar.TabSlots[0].TabLabel));
+  EXPECT_GT(indexOf(started.program.Main().Panel->PanelTop), indexOf(&sidebar));
 }
 
 TEST(Sidebar, LooksFollowThePointerAndTheSelection) {
   Started started(Tabs(3));
   auto& sidebar = started.sidebar();
-  auto& pictures = started.pictures();
   auto& host = started.program.Host();
-  auto lookOf = [&](int slot) {
-    const auto& left = sidebar.TabSlots[slot].LeftPiece->Picture();
-    return left == pictures.imgSidebar_item_active_left->Picture()     ? TabLook::Selected
-           : left == pictures.imgSidebar_item_prelight_left->Picture() ? TabLook::Pointed
-                                                                       : TabLook::Normal;
-  };
-  auto pointAt = [&](int slot) { host.MoveTo(started.program.CentreOf(*sidebar.TabSlots[slot].MiddlePiece)); };
+  auto lookOf = [&](int slot) { return sidebar.Tabs()[slot].look; };
+  auto pointAt = [&](int slot) { host.MoveTo(TabCentre(started.program, slot)); };
   auto leave = [&] { host.MoveTo({600, 500}); };
   // Slot 0 is selected at the first showing; the others were never lit, with their first-pass
   // right piece.
   EXPECT_EQ(lookOf(0), TabLook::Selected);
-  EXPECT_EQ(sidebar.TabSlots[2].RightPiece->Width(), 6);
+  EXPECT_EQ(sidebar.Tabs()[2].rightWidth, 6);
 
   struct Step {
     const char* what;
@@ -233,7 +220,7 @@ TEST(Sidebar, LooksFollowThePointerAndTheSelection) {
       {"another tab first, then it lights", [&] { pointAt(1), pointAt(2); },
        {TabLook::Selected, TabLook::Normal, TabLook::Pointed}},
       {"point at the selected tab", [&] { pointAt(0); }, {TabLook::Selected, TabLook::Normal, TabLook::Normal}},
-      {"click tab 2", [&] { started.program.ClickOn(*sidebar.TabSlots[2].TabLabel); },
+      {"click tab 2", [&] { host.Click(TabNameCentre(started.program, 2)); },
        {TabLook::Normal, TabLook::Normal, TabLook::Selected}},
   };
   for (const Step& step : steps) {
@@ -241,32 +228,32 @@ TEST(Sidebar, LooksFollowThePointerAndTheSelection) {
     step.act();
     for (int k = 0; k < 3; ++k) EXPECT_EQ(lookOf(k), step.looks[k]) << k;
   }
-  EXPECT_EQ(sidebar.TabSlots[1].RightPiece->Width(), 8);
-  EXPECT_EQ(sidebar.TabSlots[2].RightPiece->Width(), 26);
-  EXPECT_TRUE(sidebar.TabSlots[2].TabLabel->GetFont().bold);
-  EXPECT_FALSE(sidebar.TabSlots[0].TabLabel->GetFont().bold);
+  EXPECT_EQ(sidebar.Tabs()[1].rightWidth, 8);
+  EXPECT_EQ(sidebar.Tabs()[2].rightWidth, 26);
+  EXPECT_TRUE(sidebar.Tabs()[2].bold);
+  EXPECT_FALSE(sidebar.Tabs()[0].bold);
 }
 
 TEST(Sidebar, ARebuildWithFewerTabsDoesNotStickALook) {
   Started started(Tabs(4));
   auto& sidebar = started.sidebar();
   auto& host = started.program.Host();
-  host.MoveTo(started.program.CentreOf(*sidebar.TabSlots[3].MiddlePiece));
-  started.program.Main().Items->VST.DeleteNode(sidebar.TabSlots[3].Node);
+  host.MoveTo(TabCentre(started.program, 3));
+  started.program.Main().Items->VST.DeleteNode(sidebar.Tabs()[3].node);
   sidebar.DrawSidebar();
   // The previous pointed slot is gone; pointing still moves the light from tab to tab.
-  host.MoveTo(started.program.CentreOf(*sidebar.TabSlots[1].MiddlePiece));
-  host.MoveTo(started.program.CentreOf(*sidebar.TabSlots[2].MiddlePiece));
-  EXPECT_EQ(sidebar.TabSlots[1].LeftPiece->Picture(), started.pictures().imgSidebar_item_normal_left->Picture());
-  EXPECT_EQ(sidebar.TabSlots[2].LeftPiece->Picture(), started.pictures().imgSidebar_item_prelight_left->Picture());
+  host.MoveTo(TabCentre(started.program, 1));
+  host.MoveTo(TabCentre(started.program, 2));
+  EXPECT_EQ(sidebar.Tabs()[1].look, TabLook::Normal);
+  EXPECT_EQ(sidebar.Tabs()[2].look, TabLook::Pointed);
 }
 
 TEST(Sidebar, EveryTabHasASlotHoweverMany) {
   Started started(Tabs(40));
   auto& sidebar = started.sidebar();
-  ASSERT_EQ(sidebar.TabCount, 40);
-  EXPECT_EQ(sidebar.TabSlots[39].SlotTop, 45 + 39 * 51);
-  EXPECT_EQ(sidebar.TabSlots[39].TabLabel->Caption(), "Tab40");
+  ASSERT_EQ(sidebar.TabCount(), 40);
+  EXPECT_EQ(sidebar.Tabs()[39].slotTop, 45 + 39 * 51);
+  EXPECT_EQ(sidebar.Tabs()[39].name, "Tab40");
 }
 
 }  // namespace
