@@ -38,9 +38,9 @@ TfrmMain::TfrmMain(WallpaperPrefetch& wallpaper) : ui::Form("TfrmMain"), wallpap
   BuildControls();
   OnShow = [this](ui::Form&) { FormShow(); };
   OnClose = [this](ui::Form&, ui::CloseAction& action) { FormClose(action); };
-  // A new screen size is noticed at the next paint or resize, and the screen is laid out anew.
-  OnResize = [this](ui::Form&) { Screen->FormResize(); };
-  OnPaint = [this](ui::Form&, ui::Canvas&) { Screen->FormPaint(); };
+  // A new screen size is noticed when the window is resized or at the heartbeat, and the
+  // screen is laid out anew; painting only paints.
+  OnResize = [this](ui::Form&) { Screen->FollowScreenSize(); };
   FormCreate();
 }
 
@@ -68,16 +68,14 @@ void TfrmMain::BuildControls() {
   Panel = std::make_unique<panel::TopPanel>(*this);
   Screen = std::make_unique<screen::LauncherScreen>(*this, *Background, *imgError, *imgError64, *Panel, Items,
                                                     [this] { TrimWorkingSet(); });
-  // The window buttons are children of this window, made by the heartbeat once the panel is laid out.
+  // The window buttons lie in the panel's row, made by the heartbeat once the panel is laid out.
   Buttons = std::make_unique<screen::WindowButtons>(
-      *this, *Sys().windows, [this] { TrimWorkingSet(); }, [this](ui::Control& button, int x, int y) {
+      Panel->WindowButtonRow(), *Sys().windows, [this] { TrimWorkingSet(); }, [this](ui::Control& button, int x, int y) {
         if (hint_) hint_->ShowProgrammHint(button, x, y);
       });
   DateTime = std::make_unique<panel::DateTimeTimer>(*this);
   WirePanel();
   WireHeartbeat();
-  // The panel lies above the sidebar and the icon view.
-  Panel->PanelTop2Front();
 }
 
 void TfrmMain::WirePanel() {
@@ -100,18 +98,13 @@ void TfrmMain::WirePanel() {
   hooks.HideWindowButtons = [this] { Buttons->HideAll(); };
   hooks.ShowWindowButtons = [this] { Buttons->ShowAll(); };
   hooks.RebuildWindowButtons = [this] { BuildWindowButtons(); };
-  // Called while the controls are being made, before the buttons exist.
-  hooks.WindowButtonsToFront = [this] {
-    if (Buttons) Buttons->BringAllToFront();
-  };
   hooks.RedrawScreen = [this] { RedrawAfterPanelChange(); };
 }
 
 void TfrmMain::WireHeartbeat() {
   panel::DateTimeTimerSteps& steps = DateTime->Steps;
-  // A new screen size is taken over by the same layout a repaint does.
   steps.ScreenChange = [this] {
-    Screen->FormPaint();
+    Screen->FollowScreenSize();
     return true;
   };
   steps.DrawPanelIcons = [this] {

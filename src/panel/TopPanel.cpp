@@ -4,7 +4,6 @@
 
 #include "EmbeddedPictures.h"
 #include "app/Globals.h"
-#include "screen/SourcePicture.h"
 #include "ui/Application.h"
 
 namespace panel {
@@ -31,8 +30,8 @@ ui::Font PanelFont(const std::string& name, int size, bool bold) {
   return font;
 }
 
-ui::Label* AddLabel(ui::Form& form, const char* name) {
-  auto* label = form.Add<ui::Label>(name);
+ui::Label* AddLabel(ui::Container& panel, const char* name) {
+  auto* label = panel.Add<ui::Label>(name);
   label->SetTransparent(true);
   label->SetAutoSize(true);
   return label;
@@ -46,25 +45,27 @@ TopPanel::TopPanel(ui::Form& form) : form_(form) {
 }
 
 void TopPanel::BuildControls() {
-  imgBlack = screen::AddSourcePicture(form_, "imgBlack");
-  imgGradient = screen::AddSourcePicture(form_, "imgGradient");
-  imgTransparent = screen::AddSourcePicture(form_, "imgTransparent");
-  PanelTop = form_.Add<ui::Image>("PanelTop");
+  container_ = form_.Add<ui::Panel>("TopPanel");
+  container_->SetParentBackground(true);
+  container_->SetBounds(0, 0, 0, kSmallHeight);
+  ui::Panel& panel = *container_;
+  // Back to front: the background, then the parts from left to right as they overlap.
+  PanelTop = panel.Add<ui::Image>("PanelTop");
   PanelTop->SetStretch(true);
   PanelTop->SetBounds(0, 0, 0, kSmallHeight);
-  imgSystem = form_.Add<ui::Image>("imgSystem");
-  imgDivider1 = form_.Add<ui::Image>("imgDivider1");
-  imgDivider2 = form_.Add<ui::Image>("imgDivider2");
-  imgExit = form_.Add<ui::Image>("imgExit");
-  lblTime = AddLabel(form_, "lblTime");
-  imgEthernet = form_.Add<ui::Image>("imgEthernet");
-  imgBrightness = form_.Add<ui::Image>("imgBrightness");
-  lblBateryStatus = AddLabel(form_, "lblBateryStatus");
-  imgBatteryStatus = form_.Add<ui::Image>("imgBatteryStatus");
-  imgBatterySet = form_.Add<ui::Image>("imgBatterySet");
-  imgSound = form_.Add<ui::Image>("imgSound");
-  imgTray = form_.Add<ui::Image>("imgTray");
-  lblKeyboardLayout = AddLabel(form_, "lblKeyboardLayout");
+  imgSystem = panel.Add<ui::Image>("imgSystem");
+  imgDivider1 = panel.Add<ui::Image>("imgDivider1");
+  imgDivider2 = panel.Add<ui::Image>("imgDivider2");
+  imgExit = panel.Add<ui::Image>("imgExit");
+  lblTime = AddLabel(panel, "lblTime");
+  imgEthernet = panel.Add<ui::Image>("imgEthernet");
+  lblBateryStatus = AddLabel(panel, "lblBateryStatus");
+  imgBatteryStatus = panel.Add<ui::Image>("imgBatteryStatus");
+  imgBatterySet = panel.Add<ui::Image>("imgBatterySet");
+  imgSound = panel.Add<ui::Image>("imgSound");
+  lblKeyboardLayout = AddLabel(panel, "lblKeyboardLayout");
+  imgTray = panel.Add<ui::Image>("imgTray");
+  imgBrightness = panel.Add<ui::Image>("imgBrightness");
   // Until their own parts report, the indicators show a calm state: no network, a full
   // battery on no particular source, the loudest volume picture.
   SetPicture(*imgEthernet, "imgWiFi_0");
@@ -74,13 +75,18 @@ void TopPanel::BuildControls() {
   SetPicture(*imgTray, "imgTray");
 }
 
+ui::PictureRef TopPanel::BackgroundPicture(app::TTopPanelColorType color) {
+  return Picture(color == app::TTopPanelColorType::BLACK      ? "imgBlack"
+                 : color == app::TTopPanelColorType::GRADIENT ? "imgGradient"
+                                                              : "imgTransparent");
+}
+
 void TopPanel::Wire() {
   PanelTop->OnClick = [this](ui::Control&) { PanelTopClick(); };
   PanelTop->OnDblClick = [this](ui::Control&) { PanelTopDblClick(); };
   PanelTop->OnMouseMove = [this](ui::Control&, ui::ShiftState, int, int) { PanelTopMouseMove(); };
-  // The dividers and the background sources take the panel's mouse-down as well; the sources
-  // are hidden, so for them it is only for the record.
-  for (ui::Image* part : {PanelTop, imgDivider1, imgDivider2, imgBlack, imgGradient, imgTransparent}) {
+  // The dividers take the panel's mouse-down as well.
+  for (ui::Image* part : {PanelTop, imgDivider1, imgDivider2}) {
     part->OnMouseDown = [this](ui::Control& sender, ui::MouseButton button, ui::ShiftState shift, int x, int y) {
       // The menu opens at the click relative to the panel, whichever part was hit.
       PanelTopMouseDown(button, shift, sender.Left() + x - PanelTop->Left(), sender.Top() + y - PanelTop->Top());
@@ -132,10 +138,8 @@ std::string TopPanel::SoundPicture(bool big) const {
 
 void TopPanel::DrawPanelIcons() {
   const app::SettingsCache& cache = Settings();
-  const ui::Image* source = cache.TopPanelColor == app::TTopPanelColorType::BLACK      ? imgBlack
-                            : cache.TopPanelColor == app::TTopPanelColorType::GRADIENT ? imgGradient
-                                                                                       : imgTransparent;
-  if (PanelTop->Picture() != source->Picture()) PanelTop->SetPicture(source->Picture());
+  ui::PictureRef background = BackgroundPicture(cache.TopPanelColor);
+  if (PanelTop->Picture() != background) PanelTop->SetPicture(std::move(background));
   if (cache.BigTopPanel) {
     DrawBigPanel(cache);
   } else {
@@ -149,6 +153,7 @@ void TopPanel::DrawSmallPanel(const app::SettingsCache& cache) {
   const int S = cache.ItemFont.Size;
   const std::string& fontName = cache.ItemFont.Name;
   const int W = form_.Width();
+  container_->SetBounds(0, 0, std::max(app::Global().ScreenWidth, W), kSmallHeight);
   PanelTop->SetBounds(0, 0, app::Global().ScreenWidth, kSmallHeight);
   const int panelHeight = PanelTop->Height();
   auto leftOf = [](const ui::Control& x, const ui::Control& self, int gap) { return x.Left() - self.Width() - gap; };
@@ -197,6 +202,7 @@ void TopPanel::DrawBigPanel(const app::SettingsCache& cache) {
   const int S = cache.ItemFont.Size;
   const std::string& fontName = cache.ItemFont.Name;
   const int W = form_.Width();
+  container_->SetBounds(0, 0, std::max(app::Global().ScreenWidth, W), kBigHeight);
   PanelTop->SetBounds(0, 0, app::Global().ScreenWidth, kBigHeight);
   const int panelHeight = PanelTop->Height();
 
@@ -245,15 +251,6 @@ void TopPanel::DrawBigPanel(const app::SettingsCache& cache) {
   SetPicture(*imgDivider2, "imgDivider_Big");
   imgDivider2->SetBounds(imgSound->Left() - imgDivider2->Width() - 4, 10, imgDivider2->Width(),
                          imgDivider2->Height());
-}
-
-void TopPanel::PanelTop2Front() {
-  for (ui::Control* part : std::initializer_list<ui::Control*>{
-           PanelTop, imgSystem, imgDivider1, imgDivider2, imgExit, lblTime, imgEthernet, lblBateryStatus,
-           imgBatteryStatus, imgBatterySet, imgSound, lblKeyboardLayout, imgTray, imgBrightness}) {
-    part->BringToFront();
-  }
-  Call(Hooks.WindowButtonsToFront);
 }
 
 void TopPanel::PanelTopClick() { Call(Hooks.HideForms); }

@@ -1,9 +1,9 @@
 #pragma once
 // The top panel: the strip across the top of the main window with the system button, the two
 // dividers around the window buttons and the indicators running leftwards from the exit button.
-// Every part is a control of the main window, made with it. The panel lays itself out
-// (`DrawPanelIcons`), keeps itself above the screen (`PanelTop2Front`) and handles its own mouse
-// input: a double click toggles its size, Alt with the right button cycles its colour, the
+// Its parts, and the window buttons' row, are children of one windowed container, which stacks
+// above the sidebar and the icon view by the structure of the window. The panel lays itself out
+// (`DrawPanelIcons`) and handles its own mouse input: a double click toggles its size, Alt with the right button cycles its colour, the
 // right button alone opens its menu. What the rest of the main window does for it comes in
 // through `Hooks`.
 #include <functional>
@@ -18,6 +18,7 @@
 #include "ui/Form.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
+#include "ui/Panel.h"
 
 namespace panel {
 
@@ -32,12 +33,10 @@ struct TopPanelHooks {
   std::function<void(ui::Point clickInPanel)> OpenPanelMenu;
   // The system button: opens or closes the main menu under the panel.
   std::function<void()> SystemButton;
-  // The window buttons: hidden, shown and repainted, rebuilt for the panel as it lies now,
-  // raised above the panel.
+  // The window buttons: hidden, shown and repainted, rebuilt for the panel as it lies now.
   std::function<void()> HideWindowButtons;
   std::function<void()> ShowWindowButtons;
   std::function<void()> RebuildWindowButtons;
-  std::function<void()> WindowButtonsToFront;
   // After a change of size or captions: the slider, and with a catalogue the sidebar redrawn
   // with the pointed tab selected again, then the scroll arrows.
   std::function<void()> RedrawScreen;
@@ -72,10 +71,6 @@ class TopPanel {
 
   // The panel background, stretched over the panel.
   ui::Image* PanelTop = nullptr;
-  // Background sources by `TopPanelColor` (hidden).
-  ui::Image* imgBlack = nullptr;
-  ui::Image* imgGradient = nullptr;
-  ui::Image* imgTransparent = nullptr;
   ui::Image* imgSystem = nullptr;
   ui::Image* imgDivider1 = nullptr;
   ui::Image* imgDivider2 = nullptr;
@@ -92,10 +87,12 @@ class TopPanel {
 
   // Lays the panel out for the current `TopPanelColor`, `BigTopPanel` and `ScanWiFi`.
   void DrawPanelIcons();
-  // Raises the panel's controls, then the window buttons, above the sidebar and the icon view.
-  void PanelTop2Front();
 
   int Height() const { return PanelTop->Height(); }
+  // Where the window buttons go: above the panel's own parts.
+  ui::Container& WindowButtonRow() { return *container_; }
+  // The background picture of a panel colour.
+  ui::PictureRef BackgroundPicture(app::TTopPanelColorType color);
 
   // --- The panel's mouse handlers ---
   void PanelTopClick();
@@ -131,6 +128,7 @@ class TopPanel {
   static bool Visible(const std::function<bool()>& window) { return window && window(); }
 
   ui::Form& form_;
+  ui::Panel* container_ = nullptr;  // owned by the form; owns the parts
   std::map<std::string, ui::PictureRef> pictures_;
 };
 

@@ -71,7 +71,7 @@ void LauncherScreen::SelectFirstTab() {
   if (app::Global().CatalogueReady) interaction_.SelectTab(0);
 }
 
-void LauncherScreen::FormPaint() {
+void LauncherScreen::FollowScreenSize() {
   const platform::ScreenSize screen = app::Sys().desktop->Size();
   app::GlobalState& global = app::Global();
   // Both sides count: a screen that only grew wider needs a new layout as well.

@@ -38,9 +38,8 @@ class LauncherScreen {
   void DrawAtStartUp();
   // First showing: the first tab selected.
   void SelectFirstTab();
-  // Re-layout when the screen changed its size; `FormResize` does the same.
-  void FormPaint();
-  void FormResize() { FormPaint(); }
+  // Lays everything out anew when the screen changed its size (either side).
+  void FollowScreenSize();
 
  private:
   void Wire();

@@ -71,9 +71,9 @@ std::string WindowButtonCaption(std::string_view title) {
   return std::string(platform::TruncateChars(title, kCaptionChars)) + "...";
 }
 
-WindowButtons::WindowButtons(ui::Form& owner, platform::TopLevelWindows& windows,
+WindowButtons::WindowButtons(ui::Container& row, platform::TopLevelWindows& windows,
                              std::function<void()> trimWorkingSet, HintHandler showHint)
-    : owner_(owner),
+    : row_(row),
       windows_(windows),
       trimWorkingSet_(std::move(trimWorkingSet)),
       showHint_(std::move(showHint)) {
@@ -83,7 +83,8 @@ WindowButtons::WindowButtons(ui::Form& owner, platform::TopLevelWindows& windows
 WindowButtons::~WindowButtons() { DestroyButtons(); }
 
 std::vector<WindowHandle> WindowButtons::TaskWindows() {
-  const WindowHandle own = platform::ToWindowHandle(owner_.Peer().NativeHandle());
+  ui::Form* form = row_.OwnerForm();
+  const WindowHandle own = form ? platform::ToWindowHandle(form->Peer().NativeHandle()) : WindowHandle::None;
   const WindowFactsOf factsOf = [this](WindowHandle w) { return windows_.Facts(w); };
   std::vector<WindowHandle> tasks;
   for (WindowHandle window : windows_.List()) {
@@ -105,7 +106,7 @@ bool WindowButtons::TaskWindowsChanged() {
 }
 
 void WindowButtons::DestroyButtons() {
-  for (const Slot& slot : slots_) owner_.Destroy(slot.button);
+  for (const Slot& slot : slots_) row_.Destroy(slot.button);
   slots_.clear();
 }
 
@@ -129,7 +130,7 @@ void WindowButtons::ShowRunning(const PanelRoom& room, const WindowButtonLook& l
   int x = room.FirstLeft();
   for (int j = 0; j < count; ++j) {
     const WindowHandle window = tasks[static_cast<std::size_t>(j)];
-    auto* button = owner_.Add<ui::GlowButton>("WindowButton" + std::to_string(j));
+    auto* button = row_.Add<ui::GlowButton>("WindowButton" + std::to_string(j));
     button->Hide();
     slots_.push_back({button, window});
 
@@ -193,13 +194,6 @@ void WindowButtons::ShowAll() {
 
 void WindowButtons::HideAll() {
   for (const Slot& slot : slots_) slot.button->Hide();
-}
-
-void WindowButtons::BringAllToFront() {
-  for (const Slot& slot : slots_) {
-    slot.button->BringToFront();
-    slot.button->Invalidate();
-  }
 }
 
 }  // namespace screen

@@ -3,13 +3,13 @@
 // programs, between the panel's two dividers. A press minimises the window or brings it back;
 // pointing at a button shows the window's title in the hint window.
 //
-// The main window owns one WindowButtons (made after its controls, destroyed before them) and:
+// The main window owns one WindowButtons (made after its controls, destroyed before them), whose
+// buttons are children of the top panel's row, above the panel's own parts, and:
 //   - calls ShowRunning(PanelRoom::Between(imgDivider1, imgDivider2, BigTopPanel),
 //     WindowButtonLook::Of(settings)) whenever the panel has been laid out anew for another
 //     size or caption setting, and when the heartbeat finds that the task windows changed
 //     (CountTaskWindows() != WindowButtonCount(), or the stricter TaskWindowsChanged());
-//   - calls BringAllToFront at the end of PanelTop2Front, HideAll and ShowAll where the panel
-//     hides and shows the buttons.
+//   - calls HideAll and ShowAll where the panel hides and shows the buttons.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -89,10 +89,10 @@ class WindowButtons {
   // The table starts with room for this many buttons and grows when more windows are open.
   static constexpr int kInitialSlots = 81;
 
-  // `owner`: the main window, whose children the buttons become and whose window is left out
-  // of the row. `trimWorkingSet` runs at the start of every build. `showHint` is the buttons'
-  // move handler (ShowProgrammHint).
-  WindowButtons(ui::Form& owner, platform::TopLevelWindows& windows,
+  // `row`: where the buttons go, on the main window, whose own window is left out of the row.
+  // `trimWorkingSet` runs at the start of every build. `showHint` is the buttons' move handler
+  // (ShowProgrammHint).
+  WindowButtons(ui::Container& row, platform::TopLevelWindows& windows,
                 std::function<void()> trimWorkingSet, HintHandler showHint);
   ~WindowButtons();
   WindowButtons(const WindowButtons&) = delete;
@@ -116,8 +116,6 @@ class WindowButtons {
 
   void ShowAll();
   void HideAll();
-  // Raises every button above the panel and repaints it, first to last.
-  void BringAllToFront();
 
  private:
   struct Slot {
@@ -128,7 +126,7 @@ class WindowButtons {
   std::vector<platform::WindowHandle> TaskWindows();
   void DestroyButtons();
 
-  ui::Form& owner_;
+  ui::Container& row_;
   platform::TopLevelWindows& windows_;
   std::function<void()> trimWorkingSet_;
   HintHandler showHint_;

@@ -118,10 +118,7 @@ TEST_P(ColourCycle, AltRightButtonStepsThroughTheColoursAndWritesEach) {
     EXPECT_EQ(p.Settings().TopPanelColor, expected);
     EXPECT_NE(p.Ini().find(std::string("TopPanelColor=") + std::string(app::TopPanelColorName(expected))),
               std::string::npos);
-    const ui::Image* source = expected == TTopPanelColorType::BLACK      ? panel.imgBlack
-                              : expected == TTopPanelColorType::GRADIENT ? panel.imgGradient
-                                                                         : panel.imgTransparent;
-    EXPECT_EQ(panel.PanelTop->Picture(), source->Picture());
+    EXPECT_EQ(panel.PanelTop->Picture(), panel.BackgroundPicture(expected));
   }
   EXPECT_EQ(p.Ini(), before);
   // Alt with the right button opens no menu.

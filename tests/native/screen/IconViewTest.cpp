@@ -316,7 +316,7 @@ TEST(IconView, ANewScreenSizeLaysEverythingOutAgain) {
   Started started(FlatTab(7));
   auto& program = started.program;
   program.Fakes().desktop->size = {1280, 800};
-  program.Host().Capture(program.Main());  // the next paint notices the change
+  program.Host().Advance(900);  // the heartbeat notices the change
   EXPECT_EQ(program.Main().BoundsRect(), ui::Rect::FromBounds(0, 0, 1280, 799));
   EXPECT_EQ(program.Main().Background->Height(), 799);
   auto& view = started.view();

@@ -186,13 +186,14 @@ TEST(Sidebar, WheelShiftsBothWays) {
   sidebar.ShiftTabs(120 / 6 * 4, screen::ShiftCaller::Wheel);
   EXPECT_EQ(sidebar.Tabs()[0].top, 45);
   EXPECT_TRUE(sidebar.Tabs()[0].visible && sidebar.Tabs()[0].nameShown);
-  // The panel lies above the sidebar by the structure of the window.
-  auto& children = started.program.Main().Children();
-  auto indexOf = [&](const ui::Control* control) {
-    return std::find_if(children.begin(), children.end(), [&](const auto& c) { return c.get() == control; }) -
-           children.begin();
-  };
-  EXPECT_GT(indexOf(started.program.Main().Panel->PanelTop), indexOf(&sidebar));
+  // The panel lies above the sidebar by the structure of the window: a press on a tab under the
+  // panel reaches the panel.
+  ui::Control* pressed = nullptr;
+  started.program.Main().Panel->PanelTop->OnMouseDown = [&](ui::Control& c, ui::MouseButton, ui::ShiftState, int,
+                                                             int) { pressed = &c; };
+  sidebar.ShiftTabs(-40, screen::ShiftCaller::Wheel);
+  started.program.Host().Press({80, 10});
+  EXPECT_EQ(pressed, started.program.Main().Panel->PanelTop);
 }
 
 TEST(Sidebar, LooksFollowThePointerAndTheSelection) {

@@ -352,20 +352,14 @@ TEST_F(WindowButtonRow, TheHeartbeatSeesCountsAndWhichWindowsAreOpen) {
   EXPECT_TRUE(buttons.TaskWindowsChanged());
 }
 
-TEST_F(WindowButtonRow, ThePanelHidesShowsAndRaisesTheRow) {
+TEST_F(WindowButtonRow, ThePanelHidesAndShowsTheRow) {
   fake.AddAppWindow("A");
   fake.AddAppWindow("B");
   buttons.ShowRunning(room, captions);
-  auto* panel = main.Add<ui::GlowButton>("PanelTop");  // anything laid over the row
   buttons.HideAll();
   EXPECT_FALSE(buttons.Button(0)->Visible());
   buttons.ShowAll();
   EXPECT_TRUE(buttons.Button(1)->Visible());
-  buttons.BringAllToFront();
-  const auto& children = main.Children();
-  EXPECT_EQ(children[0].get(), panel);
-  EXPECT_EQ(children[1].get(), buttons.Button(0));
-  EXPECT_EQ(children[2].get(), buttons.Button(1));
 }
 
 }  // namespace
