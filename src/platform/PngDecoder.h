@@ -15,9 +15,16 @@
 #include <string_view>
 
 #include "ui/Bitmap.h"
+#include "ui/Geometry.h"
 
 namespace platform {
 
 std::optional<ui::Bitmap> DecodePng(std::string_view bytes);
+
+// For display at `shownAt` (see PictureReduction.h): a picture that needs no reduction comes out
+// as DecodePng gives it; one that does is reduced row by row as it inflates, up to
+// kMaxStreamedSide a side; an interlaced one is decoded whole and then reduced, and refused (with
+// a line in the log) past kWholeDecodeBudget.
+std::optional<ui::Bitmap> DecodePngForDisplay(std::string_view bytes, ui::Size shownAt);
 
 }  // namespace platform
