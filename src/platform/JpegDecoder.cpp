@@ -328,7 +328,7 @@ Status Decoder::ReadFrame(std::span<const std::uint8_t> p, bool progressive) {
   // Reducing for display, both sides (at most 65535) are taken: the decoding streams, or is
   // held to the whole-decoding budget below and at the first scan.
   if (shownAt_) factor_ = ReductionFactor(width, height, *shownAt_);
-  if (factor_ == 1 && !PictureSizeAllowed(width, height)) return Status::Broken;
+  if (!ReducedSizeAllowed(width, height, factor_)) return Status::Broken;
   width_ = width;
   height_ = height;
   if (factor_ > 1 && progressive && !WholeDecodeWithinBudget(width, height)) return RefusedWhole("progressive");

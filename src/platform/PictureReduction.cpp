@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/PictureFormats.h"
+
 namespace platform {
 
 int ReductionFactor(std::int64_t width, std::int64_t height, ui::Size shownAt) {
   const std::int64_t across = width / std::max(shownAt.width, 1);
   const std::int64_t down = height / std::max(shownAt.height, 1);
   return static_cast<int>(std::clamp<std::int64_t>(std::min(across, down), 1, kMaxStreamedSide));
+}
+
+bool ReducedSizeAllowed(std::int64_t width, std::int64_t height, int factor) {
+  return PictureSizeAllowed((width + factor - 1) / factor, (height + factor - 1) / factor);
 }
 
 bool WholeDecodeWithinBudget(std::int64_t width, std::int64_t height) {

@@ -30,6 +30,10 @@ inline constexpr int kMaxStreamedSide = 65535;
 // no reduction is needed.
 int ReductionFactor(std::int64_t width, std::int64_t height, ui::Size shownAt);
 
+// True when the reduced picture is one Decode could give (PictureSizeAllowed): a display size
+// far larger than any screen must not make the reduction itself huge.
+bool ReducedSizeAllowed(std::int64_t width, std::int64_t height, int factor);
+
 // True when a picture that needs reducing but can only be decoded whole is within the budget.
 bool WholeDecodeWithinBudget(std::int64_t width, std::int64_t height);
 

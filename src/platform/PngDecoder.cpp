@@ -574,6 +574,7 @@ std::optional<ui::Bitmap> DecodePngForDisplay(std::string_view bytes, ui::Size s
       if (!PictureSizeAllowed(h.width, h.height)) return std::nullopt;
       return DecodeWhole(*png);
     }
+    if (!ReducedSizeAllowed(h.width, h.height, factor)) return std::nullopt;
     if (!h.interlaced) return DecodeReducing(*png, factor);
     // Adam7 spreads every row over seven passes: such a picture is only reduced whole.
     if (!WholeDecodeWithinBudget(h.width, h.height)) {

@@ -208,7 +208,7 @@ std::vector<unsigned char> NoisySamples(int width, int height, int components) {
   return samples;
 }
 
-TEST(PictureForDisplay, StreamedReductionIsExactlyTheWholePictureReduced) {
+TEST(PictureForDisplay, EveryKindReducedIsExactlyTheWholePictureReduced) {
   std::vector<std::pair<std::string, std::string>> files = {
       {"PNG RGBA 8", testpng::Write(NoisyPng(PNG_COLOR_TYPE_RGB_ALPHA, 8, false, 1))},
       {"PNG RGBA 16", testpng::Write(NoisyPng(PNG_COLOR_TYPE_RGB_ALPHA, 16, false, 2))},
@@ -240,6 +240,12 @@ TEST(PictureForDisplay, StreamedReductionIsExactlyTheWholePictureReduced) {
     files.push_back({j.name, testjpeg::Write(w, h, j.components == 3 ? colour : NoisySamples(w, h, 1), j.options)});
   }
   headless::PngJpegCodecs codecs;
+  // Decoded whole, then reduced: BMP, and icons holding a bitmap or a PNG.
+  const ui::Bitmap noisy = *codecs.Decode(files.front().second);
+  const std::string icoPng = testbytes::Ico({{*codecs.EncodePng(noisy), 203, 157}, {testbytes::Dib(testbytes::Sample(), {32, false, true, true}), 5, 3}});
+  files.push_back({"BMP 32-bit with alpha", testbytes::Bmp(noisy, {32, false})});
+  files.push_back({"icon holding a PNG", icoPng});
+  files.push_back({"icon holding a bitmap", testbytes::Ico({{testbytes::Dib(noisy, {32, false, true, true}), 203, 157}})});
   for (const auto& [name, bytes] : files) {
     const auto whole = codecs.Decode(bytes);
     ASSERT_TRUE(whole.has_value()) << name;
@@ -338,6 +344,17 @@ TEST(PictureForDisplay, LargePngIsReducedAsItStreams) {
   EXPECT_EQ(picture->At(middle, 0), MakeArgb(255, share(7), 0, share(18)));
   EXPECT_EQ(picture->At(middle, bottom), MakeArgb(255, share(18), 255, share(18)));
   EXPECT_EQ(picture->At(middle - 1, bottom), 0xFF00FF00u);
+}
+
+// However wide the source, the reduced picture stays within what Decode could give.
+TEST(PictureForDisplay, ReducedPictureStaysWithinDecodeLimits) {
+  const std::string png = QuarteredPng(40000, 3, 20000, 1);
+  headless::PngJpegCodecs codecs;
+  EXPECT_FALSE(codecs.DecodeForDisplay(png, {17000, 1}).has_value());  // 20 000 wide
+  const auto picture = codecs.DecodeForDisplay(png, {13000, 1});       // by 3: 13 334 wide
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_EQ(picture->Width(), 13334);
+  EXPECT_EQ(picture->Height(), 1);
 }
 
 // ---- What is refused ------------------------------------------------------------------------------
