@@ -28,7 +28,10 @@ std::optional<ui::Bitmap> DecodePictureForDisplay(std::string_view bytes, ui::Si
     case PictureFormat::Bmp:
       return Reduced(DecodeBmp(bytes), shownAt);
     case PictureFormat::Ico:
-      return Reduced(DecodeIco(bytes, DecodePng), shownAt);
+      // A PNG inside is reduced as it decodes (its size is not bounded by the file's); the
+      // icon's choice of picture is made from the headers first, so it is the same as Decode's.
+      return Reduced(DecodeIco(bytes, [shownAt](std::string_view png) { return DecodePngForDisplay(png, shownAt); }),
+                     shownAt);
     case PictureFormat::Unknown:
       break;
   }

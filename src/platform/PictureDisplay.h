@@ -11,7 +11,8 @@
 namespace platform {
 
 // PNG and JPEG through their readers' own reduction (`jpegFallback` for the kinds of JPEG ours
-// leaves to the platform); BMP and ICO, whose size their file bounds, decoded whole and reduced.
+// leaves to the platform); BMP and the bitmaps of icons, whose size their file bounds, decoded
+// whole and then reduced; the PNG pictures of icons as PNG files.
 std::optional<ui::Bitmap> DecodePictureForDisplay(std::string_view bytes, ui::Size shownAt,
                                                   const JpegFallback& jpegFallback);
 
