@@ -236,8 +236,7 @@ JpegDecoding Decoder::Decoded() {
 
 // A picture to reduce that only a whole decoding reaches, past the budget for that.
 Status Decoder::RefusedWhole(std::string_view kind) const {
-  Log::Write("picture refused: a " + std::string(kind) + " JPEG of " + std::to_string(width_) + " x " +
-             std::to_string(height_) + " is past the budget for decoding it whole to reduce it");
+  LogSizeRefusal(SizeRefusal::WholeDecodeBudget, kind, width_, height_);
   return Status::Broken;
 }
 
@@ -325,13 +324,21 @@ Status Decoder::ReadFrame(std::span<const std::uint8_t> p, bool progressive) {
   if (count == 0 || p.size() != 6 + 3 * static_cast<std::size_t>(count)) return Status::Broken;
   // Height 0: it comes in a DNL marker after the first scan.
   if (precision != 8 || (count != 1 && count != 3) || height == 0) return Status::NotOurKind;
-  // Reducing for display, both sides (at most 65535) are taken: the decoding streams, or is
-  // held to the whole-decoding budget below and at the first scan.
+  // Reducing for display, sizes past Decode's limits are taken: the decoding streams, or is held
+  // to the whole-decoding budget below and at the first scan.
   if (shownAt_) factor_ = ReductionFactor(width, height, *shownAt_);
-  if (!ReducedSizeAllowed(width, height, factor_)) return Status::Broken;
+  if (factor_ == 1 && !PictureSizeAllowed(width, height)) return Status::Broken;  // as Decode
+  if (factor_ > 1 && !StreamedSizeAllowed(width, height)) {
+    LogSizeRefusal(SizeRefusal::Streamed, "a JPEG", width, height);
+    return Status::Broken;
+  }
+  if (!ReducedSizeAllowed(width, height, factor_)) {
+    LogSizeRefusal(SizeRefusal::Reduced, "a JPEG", width, height);
+    return Status::Broken;
+  }
   width_ = width;
   height_ = height;
-  if (factor_ > 1 && progressive && !WholeDecodeWithinBudget(width, height)) return RefusedWhole("progressive");
+  if (factor_ > 1 && progressive && !WholeDecodeWithinBudget(width, height)) return RefusedWhole("a progressive JPEG");
 
   components_.resize(count);
   for (int i = 0; i < count; ++i) {
@@ -484,7 +491,7 @@ jpeg::ColourModel Decoder::Model() const {
 Status Decoder::Prepare(const Scan& first) {
   straightToPixels_ = !progressive_ && first.count == static_cast<int>(components_.size());
   if (factor_ > 1 && !straightToPixels_ && !WholeDecodeWithinBudget(width_, height_)) {
-    return RefusedWhole("scan-per-component");
+    return RefusedWhole("a scan-per-component JPEG");
   }
   if (factor_ == 1) picture_ = ui::Bitmap(width_, height_);
   std::vector<jpeg::ComponentSamples> samples;
@@ -784,14 +791,13 @@ std::optional<ui::Bitmap> DecodeJpegForDisplayOr(std::string_view bytes, ui::Siz
   // The other decoder makes the whole picture: its size is checked before it sees the file.
   const std::optional<ui::Size> frame = JpegFrameSize(bytes);
   if (!frame) {
-    Log::Write("picture refused: a JPEG of a kind left to the platform that does not give its size first");
+    Log::Write("picture refused, its size not given before its data: a platform-decoded JPEG");
     return std::nullopt;
   }
   const int factor = ReductionFactor(frame->width, frame->height, shownAt);
   if (factor == 1) return fallback(bytes);
   if (!WholeDecodeWithinBudget(frame->width, frame->height)) {
-    Log::Write("picture refused: a JPEG of " + std::to_string(frame->width) + " x " +
-               std::to_string(frame->height) + " of a kind left to the platform is past the budget for decoding it whole to reduce it");
+    LogSizeRefusal(SizeRefusal::WholeDecodeBudget, "a platform-decoded JPEG", frame->width, frame->height);
     return std::nullopt;
   }
   std::optional<ui::Bitmap> whole = fallback(bytes);

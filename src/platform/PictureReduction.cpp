@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <string>
+
+#include "platform/Log.h"
 #include "platform/PictureFormats.h"
 
 namespace platform {
@@ -10,6 +13,19 @@ int ReductionFactor(std::int64_t width, std::int64_t height, ui::Size shownAt) {
   const std::int64_t across = width / std::max(shownAt.width, 1);
   const std::int64_t down = height / std::max(shownAt.height, 1);
   return static_cast<int>(std::clamp<std::int64_t>(std::min(across, down), 1, kMaxStreamedSide));
+}
+
+void LogSizeRefusal(SizeRefusal why, std::string_view what, std::int64_t width, std::int64_t height) {
+  const char* reason = why == SizeRefusal::WholeDecodeBudget ? "past the budget for decoding it whole to reduce it"
+                       : why == SizeRefusal::Streamed        ? "past the largest picture decoded for display"
+                                                             : "too large even reduced for its display";
+  Log::Write("picture refused, " + std::string(reason) + ": " + std::string(what) + " of " + std::to_string(width) +
+             " x " + std::to_string(height));
+}
+
+bool StreamedSizeAllowed(std::int64_t width, std::int64_t height) {
+  return width >= 1 && height >= 1 && width <= kMaxStreamedSide && height <= kMaxStreamedSide &&
+         width * height <= kMaxStreamedPixels;
 }
 
 bool ReducedSizeAllowed(std::int64_t width, std::int64_t height, int factor) {

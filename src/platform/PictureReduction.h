@@ -8,9 +8,13 @@
 // ceil(width / k) × ceil(height / k), and every source pixel counts.
 //
 // Our PNG (not interlaced) and sequential JPEG readers reduce row by row, holding a few source
-// rows beside the result, so they take sources past the limits of a whole decoding. Other
-// pictures are decoded whole before they are reduced, which is refused past kWholeDecodeBudget.
+// rows beside the result, so they take sources past the limits of a whole decoding (up to
+// StreamedSizeAllowed). Other pictures are decoded whole before they are reduced, which is
+// refused past kWholeDecodeBudget when a reduction is needed. The result itself is held to
+// Decode's limits (PictureSizeAllowed). A picture that needs no reduction is decoded exactly as
+// Decode does, within its limits.
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "ui/Bitmap.h"
@@ -23,8 +27,23 @@ namespace platform {
 // about as much again in the decoder's own data. A 4096 × 4096 picture just fits.
 inline constexpr std::int64_t kWholeDecodeBudget = std::int64_t{16} << 20;
 
-// The longest side a streamed reduction takes: its rows stay a few hundred kilobytes.
+// What a streamed reduction takes: sides up to 65535 (its rows stay a few hundred kilobytes)
+// and up to 1 Gi pixels (a 32768 × 32768 picture, some seconds of work; a file that claims
+// more would hold up whoever waits for it far longer than any picture is worth).
 inline constexpr int kMaxStreamedSide = 65535;
+inline constexpr std::int64_t kMaxStreamedPixels = std::int64_t{1} << 30;
+
+bool StreamedSizeAllowed(std::int64_t width, std::int64_t height);
+
+// Why a picture is refused for its size.
+enum class SizeRefusal {
+  WholeDecodeBudget,  // needs reducing, can only be decoded whole, past kWholeDecodeBudget
+  Streamed,           // past StreamedSizeAllowed
+  Reduced,            // still past Decode's limits once reduced (a display larger than any screen)
+};
+
+// The developer's log line of such a refusal: "picture refused, <why>: <what> of W x H".
+void LogSizeRefusal(SizeRefusal why, std::string_view what, std::int64_t width, std::int64_t height);
 
 // The factor for a width × height picture shown at `shownAt` (sides under 1 count as 1): 1 when
 // no reduction is needed.

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/Inflate.h"
-#include "platform/Log.h"
 #include "platform/PictureFormats.h"
 #include "platform/PictureReduction.h"
 
@@ -160,10 +159,12 @@ std::optional<Header> ReadHeader(std::string_view data, SizeLimits limits) {
   if (data.size() != 13) return std::nullopt;
   const std::uint32_t width = Be32(data, 0);
   const std::uint32_t height = Be32(data, 4);
-  const bool allowed = limits == SizeLimits::Whole
-                           ? PictureSizeAllowed(width, height)
-                           : width >= 1 && height >= 1 && width <= kMaxStreamedSide && height <= kMaxStreamedSide;
-  if (!allowed) return std::nullopt;
+  if (limits == SizeLimits::Whole ? !PictureSizeAllowed(width, height) : !StreamedSizeAllowed(width, height)) {
+    if (limits == SizeLimits::Streamed && width > 0 && height > 0) {
+      LogSizeRefusal(SizeRefusal::Streamed, "a PNG", width, height);
+    }
+    return std::nullopt;
+  }
   Header h;
   h.width = static_cast<int>(width);
   h.height = static_cast<int>(height);
@@ -571,15 +572,17 @@ std::optional<ui::Bitmap> DecodePngForDisplay(std::string_view bytes, ui::Size s
   const int factor = ReductionFactor(h.width, h.height, shownAt);
   try {
     if (factor == 1) {
-      if (!PictureSizeAllowed(h.width, h.height)) return std::nullopt;
+      if (!PictureSizeAllowed(h.width, h.height)) return std::nullopt;  // as DecodePng
       return DecodeWhole(*png);
     }
-    if (!ReducedSizeAllowed(h.width, h.height, factor)) return std::nullopt;
+    if (!ReducedSizeAllowed(h.width, h.height, factor)) {
+      LogSizeRefusal(SizeRefusal::Reduced, "a PNG", h.width, h.height);
+      return std::nullopt;
+    }
     if (!h.interlaced) return DecodeReducing(*png, factor);
     // Adam7 spreads every row over seven passes: such a picture is only reduced whole.
     if (!WholeDecodeWithinBudget(h.width, h.height)) {
-      Log::Write("picture refused: an interlaced PNG of " + std::to_string(h.width) + " x " +
-                 std::to_string(h.height) + " is past the budget for decoding it whole to reduce it");
+      LogSizeRefusal(SizeRefusal::WholeDecodeBudget, "an interlaced PNG", h.width, h.height);
       return std::nullopt;
     }
     std::optional<ui::Bitmap> whole = DecodeWhole(*png);

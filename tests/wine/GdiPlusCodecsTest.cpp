@@ -157,7 +157,7 @@ TEST(GdiPlusCodecs, DecodesForDisplay) {
   huge.replace(frame + 5, 4, std::string("\x13\x88\x13\x88", 4));  // 5000 × 5000
   Log::Clear();
   EXPECT_FALSE(codecs.DecodeForDisplay(huge, {64, 64}).has_value());
-  EXPECT_TRUE(Log::Contains("a JPEG of 5000 x 5000 of a kind left to the platform"));
+  EXPECT_TRUE(Log::Contains("a platform-decoded JPEG of 5000 x 5000"));
 }
 
 }  // namespace

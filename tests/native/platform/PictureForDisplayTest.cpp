@@ -346,12 +346,34 @@ TEST(PictureForDisplay, LargePngIsReducedAsItStreams) {
   EXPECT_EQ(picture->At(middle - 1, bottom), 0xFF00FF00u);
 }
 
-// However wide the source, the reduced picture stays within what Decode could give.
-TEST(PictureForDisplay, ReducedPictureStaysWithinDecodeLimits) {
-  const std::string png = QuarteredPng(40000, 3, 20000, 1);
+// A header alone, with a little image data after it: enough for what is refused at the header.
+std::string PngHeaderOnly(std::uint32_t width, std::uint32_t height) {
+  return std::string("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", Be32(width) + Be32(height) + std::string("\x08\x02\x00\x00\x00", 5)) +
+         PngChunk("IDAT", std::string(1000, 'x')) + PngChunk("IEND", "");
+}
+
+// However large the source or the display asked for, what is decoded and what is kept stay
+// bounded; each refusal writes its line in the log.
+TEST(PictureForDisplay, SizesPastTheStreamedLimitsAreRefused) {
+  const std::string wide = QuarteredPng(40000, 3, 20000, 1);
+  const struct {
+    const char* name;
+    std::string bytes;
+    ui::Size shownAt;
+    const char* logged;
+  } cases[] = {
+      {"a side past 65535", PngHeaderOnly(65536, 100), {64, 64}, "past the largest picture decoded for display: a PNG of 65536 x 100"},
+      {"past 1 Gi pixels", PngHeaderOnly(40000, 30000), {64, 64}, "past the largest picture decoded for display: a PNG of 40000 x 30000"},
+      {"reduced by 2, still 20 000 wide", wide, {17000, 1}, "too large even reduced for its display: a PNG of 40000 x 3"},
+  };
   headless::PngJpegCodecs codecs;
-  EXPECT_FALSE(codecs.DecodeForDisplay(png, {17000, 1}).has_value());  // 20 000 wide
-  const auto picture = codecs.DecodeForDisplay(png, {13000, 1});       // by 3: 13 334 wide
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Log::Clear();
+    EXPECT_FALSE(codecs.DecodeForDisplay(c.bytes, c.shownAt).has_value());
+    EXPECT_TRUE(Log::Contains(c.logged));
+  }
+  const auto picture = codecs.DecodeForDisplay(wide, {13000, 1});  // by 3: 13 334 wide
   ASSERT_TRUE(picture.has_value());
   EXPECT_EQ(picture->Width(), 13334);
   EXPECT_EQ(picture->Height(), 1);
@@ -424,7 +446,7 @@ TEST(PictureForDisplay, PlatformDecoderSeesOnlyWhatTheBudgetAllows) {
   Log::Clear();
   EXPECT_FALSE(DecodeJpegForDisplayOr(WithFrameSize(arithmetic, 5000, 4000, 0), {64, 64}, fallback).has_value());
   EXPECT_EQ(calls, 0);
-  EXPECT_TRUE(Log::Contains("a JPEG of 5000 x 4000 of a kind left to the platform"));
+  EXPECT_TRUE(Log::Contains("a platform-decoded JPEG of 5000 x 4000"));
 
   // Within it: reduced by the factor of what the platform's decoder made.
   const auto reduced = DecodeJpegForDisplayOr(WithFrameSize(arithmetic, 3000, 2000, 0), {64, 64}, fallback);
