@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -21,10 +22,14 @@ namespace {
 // when the reader next moves to a byte boundary, as it does at every stored block and for the
 // check value after the last block. (A cut stream cannot run on for ever before that: every
 // symbol either ends a block or writes output, and output is bounded.)
+class InputParts;
+
 class BitReader {
  public:
   explicit BitReader(std::string_view bytes)
       : next_(reinterpret_cast<const std::uint8_t*>(bytes.data())), end_(next_ + bytes.size()) {}
+  // Reads a stream given in parts, through the parts' own buffer.
+  explicit BitReader(InputParts& parts) : next_(nullptr), end_(nullptr), parts_(&parts) {}
 
   // Tops the word up to at least 24 bits.
   void Refill() {
@@ -62,8 +67,9 @@ class BitReader {
     return true;
   }
 
-  // After ToByteBoundary: the next `n` bytes, or nullptr when fewer are left.
+  // After ToByteBoundary: the next `n` bytes (at most 65535), or nullptr when fewer are left.
   const std::uint8_t* TakeBytes(std::size_t n) {
+    if (static_cast<std::size_t>(end_ - next_) < n) PullMore();
     if (static_cast<std::size_t>(end_ - next_) < n) return nullptr;
     const std::uint8_t* at = next_;
     next_ += n;
@@ -72,6 +78,10 @@ class BitReader {
 
  private:
   void RefillNearTheEnd() {
+    if (PullMore() && end_ - next_ >= 4) {
+      Refill();
+      return;
+    }
     while (count_ <= 24) {
       std::uint32_t byte = 0;
       if (next_ < end_) {
@@ -83,6 +93,8 @@ class BitReader {
       count_ += 8;
     }
   }
+
+  inline bool PullMore();
 
   static std::uint32_t Mask(int n) { return (std::uint32_t{1} << n) - 1; }
   static std::uint32_t LoadLe32(const std::uint8_t* p) {
@@ -98,7 +110,48 @@ class BitReader {
   int count_ = 0;  // bits held in bits_
   // Of which zero bits fed past the end; wide, as a cut stream may run on for long.
   std::int64_t padding_ = 0;
+  InputParts* parts_ = nullptr;
 };
+
+// A stream given in parts (a PNG's IDAT chunks), read through a buffer of its own instead of
+// being joined whole: the buffer is topped up from the parts whenever the reader nears its end.
+class InputParts {
+ public:
+  explicit InputParts(std::span<const std::string_view> parts) : parts_(parts) {}
+
+  // Moves what the reader has not read to the front of the buffer, with the few bytes before it
+  // that ToByteBoundary may give back, and fills the rest from the parts. False when the parts
+  // had nothing more.
+  bool Pull(const std::uint8_t*& next, const std::uint8_t*& end) {
+    while (!parts_.empty() && taken_ == parts_.front().size()) parts_ = parts_.subspan(1), taken_ = 0;
+    if (parts_.empty()) return false;
+    // The reader points into the buffer, or nowhere before the first pull.
+    const std::size_t behind = next ? std::min<std::size_t>(next - buffer_.data(), kGivenBack) : 0;
+    const std::size_t kept = next ? static_cast<std::size_t>(end - next) + behind : 0;
+    if (kept > 0) std::memmove(buffer_.data(), next - behind, kept);
+    std::size_t filled = kept;
+    while (filled < buffer_.size() && !parts_.empty()) {
+      const std::string_view part = parts_.front();
+      const std::size_t n = std::min(buffer_.size() - filled, part.size() - taken_);
+      std::memcpy(buffer_.data() + filled, part.data() + taken_, n);
+      filled += n;
+      taken_ += n;
+      if (taken_ == part.size()) parts_ = parts_.subspan(1), taken_ = 0;
+    }
+    next = buffer_.data() + behind;
+    end = buffer_.data() + filled;
+    return true;
+  }
+
+ private:
+  static constexpr std::size_t kGivenBack = 4;  // whole bytes the bit word may hold
+  std::span<const std::string_view> parts_;
+  std::size_t taken_ = 0;  // of the first part
+  // Room for the longest stored block at once, beside what is kept.
+  std::array<std::uint8_t, 128 * 1024> buffer_;
+};
+
+bool BitReader::PullMore() { return parts_ && parts_->Pull(next_, end_); }
 
 // ---- Huffman tables -------------------------------------------------------------------------
 // A code is looked up with the next MainBits bits of input; codes longer than that continue in
@@ -302,11 +355,12 @@ const FixedTables& Fixed() {
 
 // ---- Adler-32 -------------------------------------------------------------------------------
 
-std::uint32_t Adler32(std::span<const std::uint8_t> data) {
+// `adler` is the value of the bytes before `data` (1 for none).
+std::uint32_t Adler32(std::span<const std::uint8_t> data, std::uint32_t adler = 1) {
   constexpr std::uint32_t kModulus = 65521;
   constexpr std::size_t kRun = 5552;  // the longest run whose sums cannot overflow 32 bits
-  std::uint32_t a = 1;
-  std::uint32_t b = 0;
+  std::uint32_t a = adler & 0xFFFF;
+  std::uint32_t b = adler >> 16;
   while (!data.empty()) {
     const std::size_t n = std::min(kRun, data.size());
     std::size_t i = 0;
@@ -335,11 +389,18 @@ std::uint32_t Adler32(std::span<const std::uint8_t> data) {
 
 // ---- Blocks ---------------------------------------------------------------------------------
 
-// Where the inflated bytes go: a buffer the stream must fill exactly.
+class Window;
+
+// Where the inflated bytes go: a buffer the stream must fill exactly, or a window that hands
+// them on as it fills.
 struct Output {
   std::uint8_t* begin;
   std::uint8_t* next;
   std::uint8_t* end;
+  Window* window = nullptr;
+
+  // At least 258 bytes more room (the longest copy), when the output is a window.
+  inline bool MakeRoom();
 
   std::size_t Written() const { return static_cast<std::size_t>(next - begin); }
   std::size_t Room() const { return static_cast<std::size_t>(end - next); }
@@ -366,10 +427,59 @@ struct Output {
   }
 };
 
+// A streamed output: the last 32 KiB inflated (as far back as a copy reaches) and room for more.
+// When the room runs out, what was not handed on yet goes to the sink and the window slides.
+class Window {
+ public:
+  explicit Window(const InflateSink& sink) : sink_(sink) {}
+
+  Output Start() { return {buffer_.data(), buffer_.data(), buffer_.data() + buffer_.size(), this}; }
+
+  // Hands on what `out` holds that was not yet handed on.
+  bool HandOn(const Output& out) {
+    const std::span<const std::uint8_t> bytes(out.begin + handedOn_, out.next);
+    if (bytes.empty()) return true;
+    adler_ = Adler32(bytes, adler_);
+    handedOn_ = static_cast<std::size_t>(out.next - out.begin);
+    return sink_(bytes);
+  }
+
+  bool Slide(Output& out) {
+    if (!HandOn(out)) return false;
+    const std::size_t kept = std::min(out.Written(), kReach);
+    std::memmove(out.begin, out.next - kept, kept);
+    out.next = out.begin + kept;
+    handedOn_ = kept;
+    return true;
+  }
+
+  std::uint32_t Adler() const { return adler_; }
+
+ private:
+  static constexpr std::size_t kReach = 32768;
+  const InflateSink& sink_;
+  std::uint32_t adler_ = 1;
+  std::size_t handedOn_ = 0;
+  std::array<std::uint8_t, kReach + 96 * 1024> buffer_;
+};
+
+bool Output::MakeRoom() { return window && window->Slide(*this); }
+
 class Inflater {
  public:
-  Inflater(std::string_view deflate, std::span<std::uint8_t> out)
-      : in_(deflate), out_{out.data(), out.data(), out.data() + out.size()} {}
+  Inflater(BitReader in, Output out) : in_(in), out_(out) {}
+
+  const Output& Out() const { return out_; }
+
+  // The zlib header: deflate with a window of at most 32 KiB, a valid check, no preset
+  // dictionary.
+  bool Header() {
+    in_.Refill();
+    const std::uint32_t method = in_.Take(8);
+    const std::uint32_t flags = in_.Take(8);
+    return (method & 0x0F) == 8 && (method >> 4) <= 7 && (method * 256 + flags) % 31 == 0 &&
+           (flags & 0x20) == 0;
+  }
 
   // Every block up to the final one; true when they filled the output exactly.
   bool Blocks() {
@@ -391,7 +501,7 @@ class Inflater {
           return false;
       }
       if (!ok) return false;
-      if (final) return out_.Room() == 0;
+      if (final) return true;
     }
   }
 
@@ -411,8 +521,14 @@ class Inflater {
     const std::size_t complement = header[2] | (header[3] << 8);
     if ((length ^ 0xFFFF) != complement) return false;
     const std::uint8_t* bytes = in_.TakeBytes(length);
-    if (!bytes || length > out_.Room()) return false;
-    out_.next = std::copy_n(bytes, length, out_.next);  // unlike memcpy, fine with no buffer
+    if (!bytes) return false;
+    for (std::size_t left = length; left > 0;) {
+      if (out_.Room() == 0 && !out_.MakeRoom()) return false;
+      const std::size_t n = std::min(left, out_.Room());
+      out_.next = std::copy_n(bytes, n, out_.next);
+      bytes += n;
+      left -= n;
+    }
     return true;
   }
 
@@ -483,7 +599,7 @@ class Inflater {
       in.Refill();
       const Entry e = literalLength.Decode(in);
       if (e.op == kLiteral) {
-        if (out.next == out.end) return false;
+        if (out.next == out.end && !out.MakeRoom()) return false;
         *out.next++ = static_cast<std::uint8_t>(e.value);
         continue;
       }
@@ -495,7 +611,8 @@ class Inflater {
       if (d.op == kInvalid) return false;
       in.Refill();
       const std::size_t back = d.value + in.Take(d.op);
-      if (back > out.Written() || length > out.Room()) return false;
+      if (back > out.Written()) return false;
+      if (length > out.Room() && !out.MakeRoom()) return false;
       out.Repeat(length, back);
     }
   }
@@ -509,18 +626,26 @@ class Inflater {
 }  // namespace
 
 bool InflateZlib(std::string_view stream, std::span<std::uint8_t> out) {
-  // Header: deflate with a window of at most 32 KiB, a valid check, no preset dictionary.
   if (stream.size() < 2) return false;
-  const auto method = static_cast<unsigned char>(stream[0]);
-  const auto flags = static_cast<unsigned char>(stream[1]);
-  if ((method & 0x0F) != 8 || (method >> 4) > 7 || (method * 256 + flags) % 31 != 0 ||
-      (flags & 0x20) != 0) {
-    return false;
-  }
-  Inflater inflater(stream.substr(2), out);
-  if (!inflater.Blocks()) return false;
+  Inflater inflater(BitReader(stream), Output{out.data(), out.data(), out.data() + out.size()});
+  if (!inflater.Header() || !inflater.Blocks() || inflater.Out().Room() != 0) return false;
   const auto check = inflater.TrailingWord();
   return check && *check == Adler32(out);
+}
+
+bool InflateZlibStream(std::span<const std::string_view> parts, const InflateSink& sink) {
+  // Both are large: on the heap, not on a worker thread's stack.
+  const auto window = std::make_unique<Window>(sink);
+  std::unique_ptr<InputParts> input;
+  BitReader reader(parts.size() == 1 ? parts.front() : std::string_view());
+  if (parts.size() > 1) {
+    input = std::make_unique<InputParts>(parts);
+    reader = BitReader(*input);
+  }
+  Inflater inflater(reader, window->Start());
+  if (!inflater.Header() || !inflater.Blocks() || !window->HandOn(inflater.Out())) return false;
+  const auto check = inflater.TrailingWord();
+  return check && *check == window->Adler();
 }
 
 }  // namespace platform

@@ -8,12 +8,15 @@
 #include <new>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/JpegHuffman.h"
 #include "platform/JpegIdct.h"
 #include "platform/JpegOutput.h"
+#include "platform/Log.h"
 #include "platform/PictureFormats.h"
+#include "platform/PictureReduction.h"
 
 // How the reader works: markers are read one by one until the first scan. A sequential file
 // whose first scan holds every component (nearly all of them) is decoded straight to pixels,
@@ -166,8 +169,9 @@ int DecodeSequentialBlock(BitReader& in, ScanComponent& sc, std::int16_t* block)
 
 class Decoder {
  public:
-  explicit Decoder(std::string_view bytes)
-      : data_(reinterpret_cast<const std::uint8_t*>(bytes.data())), size_(bytes.size()) {}
+  // With `shownAt`, the picture is reduced for display at that size (PictureReduction.h).
+  explicit Decoder(std::string_view bytes, std::optional<ui::Size> shownAt = std::nullopt)
+      : data_(reinterpret_cast<const std::uint8_t*>(bytes.data())), size_(bytes.size()), shownAt_(shownAt) {}
 
   JpegDecoding Run();
 
@@ -179,7 +183,7 @@ class Decoder {
   Status ReadHuffmanTables(std::span<const std::uint8_t> p);
   void ReadApplicationData(int marker, std::span<const std::uint8_t> p);
   Status ReadScan(std::span<const std::uint8_t> p, Scan& scan);
-  void Prepare(const Scan& first);
+  Status Prepare(const Scan& first);
   jpeg::ColourModel Model() const;
   Status DecodeScan(Scan& scan);
   Status DecodeStraightToPixels(BitReader& in, Scan& scan);
@@ -188,9 +192,13 @@ class Decoder {
 
   template <typename BlockFn, typename RowFn>
   Status ForEachBlock(BitReader& in, Scan& scan, BlockFn&& block, RowFn&& rowDone);
+  JpegDecoding Decoded();
+  Status RefusedWhole(std::string_view kind) const;
 
   const std::uint8_t* data_;
   std::size_t size_;
+  std::optional<ui::Size> shownAt_;
+  int factor_ = 1;  // the reduction, when decoding for display
   std::size_t pos_ = 0;
 
   std::array<HuffmanTable, 4> dcTables_;
@@ -218,8 +226,19 @@ class Decoder {
   bool straightToPixels_ = false;
   bool complete_ = false;
   ui::Bitmap picture_;
+  std::optional<BoxReducer> reducer_;  // instead of picture_, when reducing
   std::optional<jpeg::PictureWriter> writer_;
 };
+
+JpegDecoding Decoder::Decoded() {
+  return {JpegOutcome::Decoded, reducer_ ? reducer_->Take() : std::move(picture_)};
+}
+
+// A picture to reduce that only a whole decoding reaches, past the budget for that.
+Status Decoder::RefusedWhole(std::string_view kind) const {
+  LogSizeRefusal(SizeRefusal::WholeDecodeBudget, kind, width_, height_);
+  return Status::Broken;
+}
 
 JpegDecoding Refusal(Status status) {
   return {status == Status::NotOurKind ? JpegOutcome::NotOurKind : JpegOutcome::Broken, {}};
@@ -233,7 +252,7 @@ JpegDecoding Decoder::Run() {
     Status status = NextMarker(marker);
     if (status == Status::Ok && (marker == kEoi || marker < 0)) {
       status = FinishFromCoefficients();
-      if (status == Status::Ok) return {JpegOutcome::Decoded, std::move(picture_)};
+      if (status == Status::Ok) return Decoded();
     }
     if (status != Status::Ok) return Refusal(status);
     if (NotOurKindOfMarker(marker)) return Refusal(Status::NotOurKind);
@@ -270,7 +289,7 @@ JpegDecoding Decoder::Run() {
     }
     if (status != Status::Ok) return Refusal(status);
     // A sequential file decoded straight to pixels is whole after its one scan.
-    if (complete_) return {JpegOutcome::Decoded, std::move(picture_)};
+    if (complete_) return Decoded();
   }
 }
 
@@ -305,7 +324,21 @@ Status Decoder::ReadFrame(std::span<const std::uint8_t> p, bool progressive) {
   if (count == 0 || p.size() != 6 + 3 * static_cast<std::size_t>(count)) return Status::Broken;
   // Height 0: it comes in a DNL marker after the first scan.
   if (precision != 8 || (count != 1 && count != 3) || height == 0) return Status::NotOurKind;
-  if (!PictureSizeAllowed(width, height)) return Status::Broken;
+  // Reducing for display, sizes past Decode's limits are taken: the decoding streams, or is held
+  // to the whole-decoding budget below and at the first scan.
+  if (shownAt_) factor_ = ReductionFactor(width, height, *shownAt_);
+  if (factor_ == 1 && !PictureSizeAllowed(width, height)) return Status::Broken;  // as Decode
+  if (factor_ > 1 && !StreamedSizeAllowed(width, height)) {
+    LogSizeRefusal(SizeRefusal::Streamed, "a JPEG", width, height);
+    return Status::Broken;
+  }
+  if (!ReducedSizeAllowed(width, height, factor_)) {
+    LogSizeRefusal(SizeRefusal::Reduced, "a JPEG", width, height);
+    return Status::Broken;
+  }
+  width_ = width;
+  height_ = height;
+  if (factor_ > 1 && progressive && !WholeDecodeWithinBudget(width, height)) return RefusedWhole("a progressive JPEG");
 
   components_.resize(count);
   for (int i = 0; i < count; ++i) {
@@ -337,8 +370,6 @@ Status Decoder::ReadFrame(std::span<const std::uint8_t> p, bool progressive) {
   // Each block takes at least one bit in its component's first scan.
   if (blocks > 8 * static_cast<std::int64_t>(size_ - pos_)) return Status::Broken;
   workLeft_ = kMostPasses * 64 * blocks;
-  width_ = width;
-  height_ = height;
   progressive_ = progressive;
   haveFrame_ = true;
   return Status::Ok;
@@ -457,9 +488,12 @@ jpeg::ColourModel Decoder::Model() const {
 }
 
 // At the first scan: the picture, and the samples (and coefficients) the decoding needs.
-void Decoder::Prepare(const Scan& first) {
+Status Decoder::Prepare(const Scan& first) {
   straightToPixels_ = !progressive_ && first.count == static_cast<int>(components_.size());
-  picture_ = ui::Bitmap(width_, height_);
+  if (factor_ > 1 && !straightToPixels_ && !WholeDecodeWithinBudget(width_, height_)) {
+    return RefusedWhole("a scan-per-component JPEG");
+  }
+  if (factor_ == 1) picture_ = ui::Bitmap(width_, height_);
   std::vector<jpeg::ComponentSamples> samples;
   for (Component& c : components_) {
     c.ring.resize(static_cast<std::size_t>(c.Stride()) * 8 * c.RingBlockRows());
@@ -475,12 +509,20 @@ void Decoder::Prepare(const Scan& first) {
     s.rowsPerMcuRow = c.RowsPerMcuRow();
     samples.push_back(s);
   }
-  writer_.emplace(picture_, Model(), samples, hMax_, vMax_);
+  if (factor_ > 1) {
+    reducer_.emplace(width_, height_, factor_);
+    writer_.emplace(*reducer_, width_, height_, Model(), samples, hMax_, vMax_);
+  } else {
+    writer_.emplace(picture_, Model(), samples, hMax_, vMax_);
+  }
   prepared_ = true;
+  return Status::Ok;
 }
 
 Status Decoder::DecodeScan(Scan& scan) {
-  if (!prepared_) Prepare(scan);
+  if (!prepared_) {
+    if (const Status status = Prepare(scan); status != Status::Ok) return status;
+  }
   BitReader in(data_ + pos_, data_ + size_);
   const Status status =
       straightToPixels_ ? DecodeStraightToPixels(in, scan) : DecodeIntoCoefficients(in, scan);
@@ -698,11 +740,69 @@ JpegDecoding DecodeJpeg(std::string_view bytes) {
   }
 }
 
+JpegDecoding DecodeJpegForDisplay(std::string_view bytes, ui::Size shownAt) {
+  try {
+    Decoder decoder(bytes, shownAt);
+    return decoder.Run();
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
+std::optional<ui::Size> JpegFrameSize(std::string_view bytes) {
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  const std::size_t size = bytes.size();
+  if (size < 2 || data[0] != 0xFF || data[1] != kSoi) return std::nullopt;
+  std::size_t pos = 2;
+  for (;;) {
+    if (pos >= size || data[pos] != 0xFF) return std::nullopt;
+    while (pos < size && data[pos] == 0xFF) ++pos;
+    if (pos >= size) return std::nullopt;
+    const int marker = data[pos++];
+    if ((marker >= kRst0 && marker <= kRst7) || marker == kTem) continue;
+    if (marker == 0 || marker == kSoi || marker == kEoi || marker == kSos) return std::nullopt;
+    if (size - pos < 2) return std::nullopt;
+    const std::size_t length = Be16(data + pos);
+    if (length < 2 || length > size - pos) return std::nullopt;
+    // Every start of frame: C0 to CF but for DHT, JPG and DAC.
+    if (marker >= 0xC0 && marker <= 0xCF && marker != kDht && marker != 0xC8 && marker != 0xCC) {
+      if (length < 8) return std::nullopt;
+      const int height = static_cast<int>(Be16(data + pos + 3));
+      const int width = static_cast<int>(Be16(data + pos + 5));
+      if (width == 0 || height == 0) return std::nullopt;  // a height given later, in a DNL
+      return ui::Size{width, height};
+    }
+    pos += length;
+  }
+}
+
 std::optional<ui::Bitmap> DecodeJpegOr(std::string_view bytes, const JpegFallback& fallback) {
   JpegDecoding decoding = DecodeJpeg(bytes);
   if (decoding.outcome == JpegOutcome::Decoded) return std::move(decoding.picture);
   if (decoding.outcome == JpegOutcome::NotOurKind && fallback) return fallback(bytes);
   return std::nullopt;
+}
+
+std::optional<ui::Bitmap> DecodeJpegForDisplayOr(std::string_view bytes, ui::Size shownAt,
+                                                 const JpegFallback& fallback) {
+  JpegDecoding decoding = DecodeJpegForDisplay(bytes, shownAt);
+  if (decoding.outcome == JpegOutcome::Decoded) return std::move(decoding.picture);
+  if (decoding.outcome != JpegOutcome::NotOurKind || !fallback) return std::nullopt;
+  // The other decoder makes the whole picture: its size is checked before it sees the file.
+  const std::optional<ui::Size> frame = JpegFrameSize(bytes);
+  if (!frame) {
+    Log::Write("picture refused, its size not given before its data: a platform-decoded JPEG");
+    return std::nullopt;
+  }
+  const int factor = ReductionFactor(frame->width, frame->height, shownAt);
+  if (factor == 1) return fallback(bytes);
+  if (!WholeDecodeWithinBudget(frame->width, frame->height)) {
+    LogSizeRefusal(SizeRefusal::WholeDecodeBudget, "a platform-decoded JPEG", frame->width, frame->height);
+    return std::nullopt;
+  }
+  std::optional<ui::Bitmap> whole = fallback(bytes);
+  if (!whole) return std::nullopt;
+  return ReduceWhole(std::move(*whole), ReductionFactor(whole->Width(), whole->Height(), shownAt));
 }
 
 }  // namespace platform

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "ui/Bitmap.h"
+#include "ui/Geometry.h"
 
 namespace platform {
 
@@ -43,5 +44,23 @@ using JpegFallback = std::function<std::optional<ui::Bitmap>(std::string_view by
 
 // Our reader, and `fallback` only for the kinds it leaves to another decoder.
 std::optional<ui::Bitmap> DecodeJpegOr(std::string_view bytes, const JpegFallback& fallback);
+
+// For display at `shownAt` (see PictureReduction.h): a picture that needs no reduction comes out
+// as DecodeJpeg gives it. One that does is reduced as it is decoded: a sequential file whose scan
+// holds every component a row of MCUs at a time, sides up to 65535; the others (progressive, a
+// scan per component) keep every block's coefficients, and are refused (Broken, with a line in
+// the log) past kWholeDecodeBudget.
+JpegDecoding DecodeJpegForDisplay(std::string_view bytes, ui::Size shownAt);
+
+// The size its frame header gives, for any kind of JPEG; nothing when it cannot be read before
+// the first scan, or gives a height of 0 (to come after the first scan).
+std::optional<ui::Size> JpegFrameSize(std::string_view bytes);
+
+// DecodeJpegForDisplay, and `fallback` for the kinds our reader leaves to another decoder. That
+// decoder makes the whole picture: when it would need reducing, its size is read from the frame
+// header first, and past kWholeDecodeBudget (or when the header does not tell) the file is
+// refused before the fallback sees it; within it, the fallback's picture is reduced.
+std::optional<ui::Bitmap> DecodeJpegForDisplayOr(std::string_view bytes, ui::Size shownAt,
+                                                 const JpegFallback& fallback);
 
 }  // namespace platform

@@ -114,7 +114,20 @@ void DoubleAcross(const T* in, int count, std::uint8_t* out) {
 
 PictureWriter::PictureWriter(ui::Bitmap& picture, ColourModel model,
                              const std::vector<ComponentSamples>& components, int hMax, int vMax)
-    : picture_(picture), model_(model), vMax_(vMax) {
+    : PictureWriter(picture.Width(), picture.Height(), model, components, hMax, vMax) {
+  picture_ = &picture;
+}
+
+PictureWriter::PictureWriter(BoxReducer& reducer, int width, int height, ColourModel model,
+                             const std::vector<ComponentSamples>& components, int hMax, int vMax)
+    : PictureWriter(width, height, model, components, hMax, vMax) {
+  reducer_ = &reducer;
+  reducedRow_.resize(width);
+}
+
+PictureWriter::PictureWriter(int width, int height, ColourModel model,
+                             const std::vector<ComponentSamples>& components, int hMax, int vMax)
+    : width_(width), height_(height), model_(model), vMax_(vMax) {
   for (const ComponentSamples& samples : components) {
     Plane plane;
     plane.samples = samples;
@@ -134,11 +147,11 @@ PictureWriter::PictureWriter(ui::Bitmap& picture, ColourModel model,
       plane.upsampling = Upsampling::Down;
     } else {
       plane.upsampling = Upsampling::Repeat;
-      plane.sourceColumn.resize(picture.Width());
-      for (int x = 0; x < picture.Width(); ++x) plane.sourceColumn[x] = x * samples.h / hMax;
+      plane.sourceColumn.resize(width);
+      for (int x = 0; x < width; ++x) plane.sourceColumn[x] = x * samples.h / hMax;
     }
     if (plane.upsampling != Upsampling::None) {
-      plane.row.resize(std::max(picture.Width(), 2 * samples.width));
+      plane.row.resize(std::max(width, 2 * samples.width));
     }
     planes_.push_back(std::move(plane));
   }
@@ -177,7 +190,7 @@ const std::uint8_t* PictureWriter::FullSizeRow(Plane& plane, int y) {
     }
     case Upsampling::Repeat: {
       const std::uint8_t* in = s.Row(y * s.v / vMax_);
-      for (int x = 0; x < picture_.Width(); ++x) out[x] = in[plane.sourceColumn[x]];
+      for (int x = 0; x < width_; ++x) out[x] = in[plane.sourceColumn[x]];
       return out;
     }
   }
@@ -185,13 +198,13 @@ const std::uint8_t* PictureWriter::FullSizeRow(Plane& plane, int y) {
 }
 
 void PictureWriter::Advance(int mcuRows) {
-  while (written_ < picture_.Height()) {
+  while (written_ < height_) {
     for (const Plane& plane : planes_) {
       const int available = std::min(plane.samples.height, mcuRows * plane.samples.rowsPerMcuRow);
       if (LastRowNeeded(plane, written_) >= available) return;
     }
-    ui::Argb* out = picture_.Row(written_);
-    const int width = picture_.Width();
+    ui::Argb* out = picture_ ? picture_->Row(written_) : reducedRow_.data();
+    const int width = width_;
     if (model_ == ColourModel::Grey) {
       GreyRow(FullSizeRow(planes_[0], written_), out, width);
     } else {
@@ -204,6 +217,7 @@ void PictureWriter::Advance(int mcuRows) {
         RgbRow(a, b, c, out, width);
       }
     }
+    if (reducer_) reducer_->AddRow(out);
     ++written_;
   }
 }

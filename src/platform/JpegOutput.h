@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/PictureReduction.h"
 #include "ui/Bitmap.h"
 
 namespace platform::jpeg {
@@ -43,6 +44,9 @@ class PictureWriter {
   // One or three components; hMax and vMax are the largest sampling factors among them.
   PictureWriter(ui::Bitmap& picture, ColourModel model, const std::vector<ComponentSamples>& components,
                 int hMax, int vMax);
+  // The same rows handed one by one to `reducer` instead, for a width × height picture.
+  PictureWriter(BoxReducer& reducer, int width, int height, ColourModel model,
+                const std::vector<ComponentSamples>& components, int hMax, int vMax);
 
   // Every component now holds its first `mcuRows` rows of MCUs: writes each picture row that no
   // longer waits for more. Rows a later call still needs must stay in the rings.
@@ -59,10 +63,17 @@ class PictureWriter {
     std::vector<int> sourceColumn;       // Repeat: the sample each pixel takes
   };
 
+  PictureWriter(int width, int height, ColourModel model, const std::vector<ComponentSamples>& components,
+                int hMax, int vMax);
+
   const std::uint8_t* FullSizeRow(Plane& plane, int y);
   int LastRowNeeded(const Plane& plane, int y) const;
 
-  ui::Bitmap& picture_;
+  ui::Bitmap* picture_ = nullptr;  // one of these two
+  BoxReducer* reducer_ = nullptr;
+  std::vector<ui::Argb> reducedRow_;  // a row on its way to the reducer
+  int width_;
+  int height_;
   ColourModel model_;
   int vMax_;
   std::vector<Plane> planes_;

@@ -14,6 +14,7 @@
 
 #include "platform/Inflate.h"
 #include "platform/PictureFormats.h"
+#include "platform/PictureReduction.h"
 
 // Checks: the CRC of every critical chunk, and the zlib stream's Adler-32, must match. A damaged
 // file is refused rather than shown with wrong pixels; libpng refuses a bad CRC on a critical
@@ -150,11 +151,20 @@ bool DepthAllowed(int colourType, int depth) {
   }
 }
 
-std::optional<Header> ReadHeader(std::string_view data) {
+// Which sizes a header may give: those a whole decoding takes, or those a streamed reduction
+// might (the decoding then decides which it will be).
+enum class SizeLimits { Whole, Streamed };
+
+std::optional<Header> ReadHeader(std::string_view data, SizeLimits limits) {
   if (data.size() != 13) return std::nullopt;
   const std::uint32_t width = Be32(data, 0);
   const std::uint32_t height = Be32(data, 4);
-  if (!PictureSizeAllowed(width, height)) return std::nullopt;
+  if (limits == SizeLimits::Whole ? !PictureSizeAllowed(width, height) : !StreamedSizeAllowed(width, height)) {
+    if (limits == SizeLimits::Streamed && width > 0 && height > 0) {
+      LogSizeRefusal(SizeRefusal::Streamed, "a PNG", width, height);
+    }
+    return std::nullopt;
+  }
   Header h;
   h.width = static_cast<int>(width);
   h.height = static_cast<int>(height);
@@ -259,11 +269,11 @@ void ReadTransparency(const Chunk& chunk, Png& png) {
 
 // Walks the chunks from IHDR to IEND. Nothing when a chunk is cut short or a critical one is
 // damaged, unknown or out of order, or when there is no image data.
-std::optional<Png> ReadChunks(std::string_view bytes) {
+std::optional<Png> ReadChunks(std::string_view bytes, SizeLimits limits) {
   if (bytes.substr(0, kSignature.size()) != kSignature) return std::nullopt;
   std::optional<Chunk> chunk = ChunkAt(bytes, kSignature.size());
   if (!chunk || chunk->type != "IHDR" || !chunk->CrcMatches()) return std::nullopt;
-  const std::optional<Header> header = ReadHeader(chunk->data);
+  const std::optional<Header> header = ReadHeader(chunk->data, limits);
   if (!header) return std::nullopt;
   Png png;
   png.header = *header;
@@ -489,27 +499,96 @@ bool Reconstruct(const Png& png, std::uint8_t* data, ui::Bitmap& picture) {
 // is refused before its buffers are allocated.
 constexpr std::uint64_t kMostInflatedPerByte = 258 * 8 / 2;
 
+// The whole picture at once: the image data inflated whole, then its rows.
+std::optional<ui::Bitmap> DecodeWhole(const Png& png) {
+  std::string joined;
+  std::string_view stream = png.imageData.front();
+  if (png.imageData.size() > 1) {
+    for (std::string_view part : png.imageData) joined += part;
+    stream = joined;
+  }
+  const std::uint64_t size = ImageDataSize(png.header);
+  if (size > kMostInflatedPerByte * stream.size()) return std::nullopt;
+  const auto data = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+  if (!InflateZlib(stream, {data.get(), static_cast<std::size_t>(size)})) return std::nullopt;
+  ui::Bitmap picture(png.header.width, png.header.height);
+  if (!Reconstruct(png, data.get(), picture)) return std::nullopt;
+  return picture;
+}
+
+// A picture that is not interlaced, reduced by `factor` row by row as the data inflates: only
+// the row being filled, the one above it (for the filters) and the reducer's sums are kept.
+std::optional<ui::Bitmap> DecodeReducing(const Png& png, int factor) {
+  const Header& h = png.header;
+  std::uint64_t compressed = 0;
+  for (std::string_view part : png.imageData) compressed += part.size();
+  if (ImageDataSize(h) > kMostInflatedPerByte * compressed) return std::nullopt;
+  const std::size_t rowBytes = h.RowBytes(h.width);
+  std::vector<std::uint8_t> rowA(1 + rowBytes), rowB(1 + rowBytes, 0);
+  std::uint8_t* filling = rowA.data();  // the filter type, then the row
+  std::uint8_t* above = rowB.data();    // the row above, reconstructed (zeros for the first)
+  std::vector<ui::Argb> pixels(h.width);
+  BoxReducer reducer(h.width, h.height, factor);
+  std::size_t filled = 0;
+  int rows = 0;
+  const auto take = [&](std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+      if (rows == h.height) return false;  // more data than the picture has
+      const std::size_t n = std::min(bytes.size(), 1 + rowBytes - filled);
+      std::memcpy(filling + filled, bytes.data(), n);
+      bytes = bytes.subspan(n);
+      filled += n;
+      if (filled < 1 + rowBytes) break;
+      if (!UnfilterRow(h.FilterUnit(), filling[0], filling + 1, above + 1, rowBytes)) return false;
+      ConvertRow(png, filling + 1, h.width, pixels.data());
+      reducer.AddRow(pixels.data());
+      std::swap(filling, above);
+      filled = 0;
+      ++rows;
+    }
+    return true;
+  };
+  if (!InflateZlibStream(png.imageData, take) || rows != h.height || filled != 0) return std::nullopt;
+  return reducer.Take();
+}
+
 }  // namespace
 
 std::optional<ui::Bitmap> DecodePng(std::string_view bytes) {
-  const std::optional<Png> png = ReadChunks(bytes);
+  const std::optional<Png> png = ReadChunks(bytes, SizeLimits::Whole);
   if (!png) return std::nullopt;
   try {
-    std::string joined;
-    std::string_view stream = png->imageData.front();
-    if (png->imageData.size() > 1) {
-      for (std::string_view part : png->imageData) joined += part;
-      stream = joined;
-    }
-    const std::uint64_t size = ImageDataSize(png->header);
-    if (size > kMostInflatedPerByte * stream.size()) return std::nullopt;
-    const auto data = std::make_unique_for_overwrite<std::uint8_t[]>(size);
-    if (!InflateZlib(stream, {data.get(), static_cast<std::size_t>(size)})) return std::nullopt;
-    ui::Bitmap picture(png->header.width, png->header.height);
-    if (!Reconstruct(*png, data.get(), picture)) return std::nullopt;
-    return picture;
+    return DecodeWhole(*png);
   } catch (const std::bad_alloc&) {
     // Within the size limits, but more than a 32-bit process can find room for.
+    return std::nullopt;
+  }
+}
+
+std::optional<ui::Bitmap> DecodePngForDisplay(std::string_view bytes, ui::Size shownAt) {
+  const std::optional<Png> png = ReadChunks(bytes, SizeLimits::Streamed);
+  if (!png) return std::nullopt;
+  const Header& h = png->header;
+  const int factor = ReductionFactor(h.width, h.height, shownAt);
+  try {
+    if (factor == 1) {
+      if (!PictureSizeAllowed(h.width, h.height)) return std::nullopt;  // as DecodePng
+      return DecodeWhole(*png);
+    }
+    if (!ReducedSizeAllowed(h.width, h.height, factor)) {
+      LogSizeRefusal(SizeRefusal::Reduced, "a PNG", h.width, h.height);
+      return std::nullopt;
+    }
+    if (!h.interlaced) return DecodeReducing(*png, factor);
+    // Adam7 spreads every row over seven passes: such a picture is only reduced whole.
+    if (!WholeDecodeWithinBudget(h.width, h.height)) {
+      LogSizeRefusal(SizeRefusal::WholeDecodeBudget, "an interlaced PNG", h.width, h.height);
+      return std::nullopt;
+    }
+    std::optional<ui::Bitmap> whole = DecodeWhole(*png);
+    if (!whole) return std::nullopt;
+    return ReduceWhole(std::move(*whole), factor);
+  } catch (const std::bad_alloc&) {
     return std::nullopt;
   }
 }

@@ -15,9 +15,16 @@
 #include <string_view>
 
 #include "ui/Bitmap.h"
+#include "ui/Geometry.h"
 
 namespace platform {
 
 std::optional<ui::Bitmap> DecodePng(std::string_view bytes);
+
+// For display at `shownAt` (see PictureReduction.h): a picture that needs no reduction comes out
+// as DecodePng gives it; one that does is reduced row by row as it inflates, past DecodePng's
+// limits (within StreamedSizeAllowed); an interlaced one is decoded whole and then reduced, and
+// refused past kWholeDecodeBudget. Refusals for size write a line in the log.
+std::optional<ui::Bitmap> DecodePngForDisplay(std::string_view bytes, ui::Size shownAt);
 
 }  // namespace platform

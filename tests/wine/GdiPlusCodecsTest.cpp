@@ -7,7 +7,9 @@
 #include "LibjpegPictures.h"
 #include "LibpngPictures.h"
 #include "PictureBytes.h"
+#include "platform/Log.h"
 #include "platform/PictureFormats.h"
+#include "platform/PictureReduction.h"
 
 namespace platform::win32 {
 namespace {
@@ -130,6 +132,32 @@ TEST(GdiPlusCodecs, RefusesBrokenAndOversizedPictures) {
   }
   EXPECT_FALSE(codecs.EncodePng(ui::Bitmap()).has_value());
   EXPECT_FALSE(codecs.EncodeJpeg(ui::Bitmap(), 80).has_value());
+}
+
+// Decoded for display: our readers reduce as they decode, as in the native build; GDI+ (for the
+// kinds of JPEG ours leaves to it) decodes whole, so a file it would have to reduce past the
+// budget is refused before it sees it.
+TEST(GdiPlusCodecs, DecodesForDisplay) {
+  GdiPlusCodecs codecs;
+  const auto png = codecs.EncodePng(testbytes::Sample(32, 32));
+  ASSERT_TRUE(png);
+  const auto whole = codecs.Decode(*png);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(codecs.DecodeForDisplay(*png, {32, 32}), whole);
+  EXPECT_EQ(codecs.DecodeForDisplay(*png, {8, 8}), ReduceWhole(*whole, 4));
+
+  const std::string arithmetic = Bytes(winetest::kArithmeticJpeg);
+  const auto reduced = codecs.DecodeForDisplay(arithmetic, {8, 8});
+  ASSERT_TRUE(reduced.has_value());
+  ExpectSamePicture(*reduced, 8, 8, std::vector<ui::Argb>(64, MakeArgb(255, 200, 40, 40)), 3);
+
+  std::string huge = arithmetic;
+  const std::size_t frame = huge.find("\xFF\xC9");
+  ASSERT_NE(frame, std::string::npos);
+  huge.replace(frame + 5, 4, std::string("\x13\x88\x13\x88", 4));  // 5000 × 5000
+  Log::Clear();
+  EXPECT_FALSE(codecs.DecodeForDisplay(huge, {64, 64}).has_value());
+  EXPECT_TRUE(Log::Contains("a platform-decoded JPEG of 5000 x 5000"));
 }
 
 }  // namespace

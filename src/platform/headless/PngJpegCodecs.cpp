@@ -12,6 +12,7 @@
 #include <new>
 
 #include "platform/JpegDecoder.h"
+#include "platform/PictureDisplay.h"
 #include "platform/PictureFormats.h"
 #include "platform/PngDecoder.h"
 
@@ -165,6 +166,10 @@ std::optional<ui::Bitmap> PngJpegCodecs::Decode(std::string_view bytes) {
       break;
   }
   return std::nullopt;
+}
+
+std::optional<ui::Bitmap> PngJpegCodecs::DecodeForDisplay(std::string_view bytes, ui::Size shownAt) {
+  return DecodePictureForDisplay(bytes, shownAt, DecodeJpegWithLibjpeg);
 }
 
 std::optional<std::string> PngJpegCodecs::EncodePng(const ui::Bitmap& picture) {

@@ -10,6 +10,7 @@ namespace platform::headless {
 class PngJpegCodecs final : public PictureCodecs {
  public:
   std::optional<ui::Bitmap> Decode(std::string_view bytes) override;
+  std::optional<ui::Bitmap> DecodeForDisplay(std::string_view bytes, ui::Size shownAt) override;
   std::optional<std::string> EncodePng(const ui::Bitmap& picture) override;
   std::optional<std::string> EncodeJpeg(const ui::Bitmap& picture, int quality) override;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/JpegDecoder.h"
+#include "platform/PictureDisplay.h"
 #include "platform/PictureFormats.h"
 #include "platform/PngDecoder.h"
 #include "platform/win32/ComScope.h"
@@ -152,6 +153,10 @@ std::optional<ui::Bitmap> GdiPlusCodecs::Decode(std::string_view bytes) {
       break;
   }
   return std::nullopt;
+}
+
+std::optional<ui::Bitmap> GdiPlusCodecs::DecodeForDisplay(std::string_view bytes, ui::Size shownAt) {
+  return DecodePictureForDisplay(bytes, shownAt, [this](std::string_view file) { return DecodeWithGdiPlus(file); });
 }
 
 std::optional<std::string> GdiPlusCodecs::EncodePng(const ui::Bitmap& picture) {

@@ -16,6 +16,9 @@ namespace platform::win32 {
 class GdiPlusCodecs final : public PictureCodecs {
  public:
   std::optional<ui::Bitmap> Decode(std::string_view bytes) override;
+  // GDI+ decodes whole: it sees a JPEG that needs reducing only within kWholeDecodeBudget, its
+  // size read from the file's header first.
+  std::optional<ui::Bitmap> DecodeForDisplay(std::string_view bytes, ui::Size shownAt) override;
   std::optional<std::string> EncodePng(const ui::Bitmap& picture) override;
   // Quality 0 to 100; the picture's alpha is dropped (JPEG has none), its colour kept.
   std::optional<std::string> EncodeJpeg(const ui::Bitmap& picture, int quality) override;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <random>
 #include <string>
 #include <vector>
@@ -475,6 +476,74 @@ TEST(Inflate, RefusesEveryTruncation) {
   for (std::size_t cut = 0; cut < stream.size(); ++cut) {
     EXPECT_FALSE(Inflate(stream.substr(0, cut), data.size()).has_value()) << "cut at " << cut;
   }
+}
+
+// ---- Streamed --------------------------------------------------------------------------------
+
+// The stream cut into parts of `partSize` bytes and inflated piece by piece: the bytes handed on,
+// joined, or nothing when the inflater refused.
+std::optional<std::string> InflateStreamed(std::string_view stream, std::size_t partSize) {
+  std::vector<std::string_view> parts;
+  for (std::size_t at = 0; at < stream.size(); at += partSize) parts.push_back(stream.substr(at, partSize));
+  std::string out;
+  const bool ok = InflateZlibStream(parts, [&](std::span<const std::uint8_t> bytes) {
+    out.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return true;
+  });
+  if (!ok) return std::nullopt;
+  return out;
+}
+
+TEST(Inflate, StreamedGivesTheSameBytesFromAnyParts) {
+  // Far longer than the window, with copies from as far back as they reach across its slides.
+  std::string long_;
+  for (std::uint32_t i = 0; long_.size() < 3'000'000; ++i) {
+    const std::string repeated = RandomBytes(16000, i);
+    long_ += repeated + RandomBytes(16000, i + 1000) + repeated + std::string(3000, static_cast<char>(i));
+  }
+  auto samples = Samples();
+  samples.push_back({"long", long_});
+  for (const auto& [sample, data] : samples) {
+    for (int level : {0, 1, 9}) {
+      const std::string stream = Compress({{data, level}});
+      for (std::size_t partSize : {std::size_t{1}, std::size_t{5}, std::size_t{8191}, std::size_t{70000}, stream.size()}) {
+        if (partSize < 100 && stream.size() > 200000) continue;  // slow, and no different
+        SCOPED_TRACE(std::string(sample) + ", level " + std::to_string(level) + ", parts of " + std::to_string(partSize));
+        const auto out = InflateStreamed(stream, partSize);
+        ASSERT_TRUE(out.has_value());
+        EXPECT_TRUE(*out == data);
+      }
+    }
+  }
+}
+
+TEST(Inflate, StreamedRefusesWhatTheWholeReaderRefuses) {
+  const std::string data = RandomBytes(300, 8) + std::string(500, 'z') + RandomBytes(300, 8);
+  const std::string_view view(data);
+  const std::string stream = Compress({{view.substr(0, 300), 0, Z_DEFAULT_STRATEGY, Z_SYNC_FLUSH},
+                                       {view.substr(300, 500), 6, Z_FIXED, Z_SYNC_FLUSH},
+                                       {view.substr(800), 6, Z_DEFAULT_STRATEGY}});
+  ASSERT_EQ(InflateStreamed(stream, 7), data);
+  for (std::size_t cut = 0; cut < stream.size(); ++cut) {
+    EXPECT_FALSE(InflateStreamed(stream.substr(0, cut), 7).has_value()) << "cut at " << cut;
+  }
+  std::string badCheck = stream;
+  badCheck.back() ^= 1;
+  EXPECT_FALSE(InflateStreamed(badCheck, 7).has_value());
+  EXPECT_FALSE(InflateZlibStream({}, [](std::span<const std::uint8_t>) { return true; }));
+}
+
+TEST(Inflate, StreamedStopsWhenTheSinkSaysSo) {
+  const std::string data = RandomBytes(500000, 9);
+  const std::string stream = Compress({{data, 1}});
+  const std::string_view parts[] = {stream};
+  std::size_t handedOn = 0;
+  EXPECT_FALSE(InflateZlibStream(parts, [&](std::span<const std::uint8_t> bytes) {
+    handedOn += bytes.size();
+    return false;
+  }));
+  EXPECT_GT(handedOn, 0u);
+  EXPECT_LT(handedOn, data.size());
 }
 
 }  // namespace
