@@ -1,5 +1,7 @@
 #include "screen/NodePictures.h"
 
+#include <algorithm>
+
 #include "platform/Log.h"
 
 namespace screen {
@@ -39,7 +41,11 @@ ui::PictureRef NodePictures::Make(const std::string& file, int width, int height
   const std::optional<std::string> bytes = files_.ReadFile(file);
   if (!bytes) return nullptr;
   ++decodes_;
-  std::optional<ui::Bitmap> decoded = codecs_.Decode(*bytes);
+  // A picture of more than twice kExactSide a side is reduced as it is decoded, so none costs
+  // more than a few megabytes on the way; smaller ones are scaled from the whole picture, as
+  // they always were.
+  std::optional<ui::Bitmap> decoded =
+      codecs_.DecodeForDisplay(*bytes, {std::max(width, kExactSide), std::max(height, kExactSide)});
   if (!decoded || decoded->Empty()) {
     platform::Log::Write("picture not shown, it does not decode: " + file);
     return nullptr;

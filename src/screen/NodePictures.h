@@ -1,7 +1,8 @@
 #pragma once
 // The pictures of catalogue nodes as the screen shows them, read when first needed: a tab's
 // picture when its tab is laid out, an item's when it is first painted. Each file is decoded
-// once for each size it is shown at and kept only at that size; the source is let go at once.
+// once for each size it is shown at (a large one reduced while it decodes) and kept only at
+// that size; the source is let go at once.
 // What is kept is bounded by bytes, the least recently used going first (a picture the screen
 // still shows stays alive with the screen). A file that cannot be read or decoded is
 // remembered as such until Forget.
@@ -25,6 +26,8 @@ enum class PictureFit { Stretch, Proportional };
 class NodePictures {
  public:
   static constexpr std::size_t kByteBudget = std::size_t{16} << 20;
+  // Pictures up to twice this a side are decoded whole before they are scaled.
+  static constexpr int kExactSide = 1024;
 
   NodePictures(platform::FileSystem& files, platform::PictureCodecs& codecs) : files_(files), codecs_(codecs) {}
 

@@ -47,6 +47,14 @@ TEST_F(NodePicturesTest, EachFileIsDecodedOncePerSizeAndFitAsAsked) {
   EXPECT_EQ(exact->Width(), 64);
 }
 
+TEST_F(NodePicturesTest, AHugePictureIsReducedWhileItDecodesAndStillFitsItsPlace) {
+  // 5000 × 2500 whole would be 50 MB; it comes out fitted, with its proportions.
+  const auto shown = pictures.Shown(Write("huge.png", Png(5000, 2500)), 64, 64, PictureFit::Proportional);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ((ui::Size{shown->Width(), shown->Height()}), (ui::Size{64, 32}));
+  EXPECT_EQ(shown->At(10, 10), 0xFF336699u);
+}
+
 TEST_F(NodePicturesTest, WhatIsNoPictureGivesNothingAndIsNotReadAgain) {
   const std::string broken = Write("broken.png", "not a picture");
   for (const std::string& file : {broken, folder.Path() + "missing.png", folder.Path(), std::string()}) {
