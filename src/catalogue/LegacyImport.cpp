@@ -1,5 +1,7 @@
 #include "catalogue/LegacyImport.h"
 
+#include <unordered_map>
+
 #include "app/IniFile.h"
 
 namespace catalogue {
@@ -14,14 +16,17 @@ class LegacyReader {
   app::IniFile Ini(const std::string& path) { return app::IniFile::LoadOrEmpty(files_, codePage_, path); }
 
   // The items of `node` listed by keys "1" … "n" of the folder's Itemview.ini, n being the
-  // number of entries in its section, whatever they are called.
+  // number of entries in its section, whatever they are called. The section is indexed once,
+  // so the import is linear in the entries that are there; n never exceeds them.
   void ReadItems(Node node, const std::string& folder) {
     const app::IniFile list = Ini(folder + "\\Itemview.ini");
     const std::size_t count = list.SectionEntries("Items").size();
+    const std::unordered_map<std::string, std::string> names = list.SectionValues("Items");
     for (std::size_t k = 1; k <= count; ++k) {
       const Node item = tree_.AddChild(node);
       TItemData& data = *tree_.GetNodeData(item);
-      data.Caption = list.ReadString("Items", std::to_string(k), "");
+      const auto name = names.find(std::to_string(k));
+      data.Caption.AssignTyped(name == names.end() ? std::string_view() : std::string_view(name->second));
       const app::IniFile itemFile = Ini(folder + "\\" + data.Caption.str() + ".item");
       data.Exec = itemFile.ReadString("Item", "Exec", "");
       data.IconFile = itemFile.ReadString("Item", "Icon", "");
@@ -31,7 +36,7 @@ class LegacyReader {
   void ReadTab(const std::string& mainMenu, std::string_view name) {
     const Node tab = tree_.AddChild();
     TItemData& data = *tree_.GetNodeData(tab);
-    data.Caption = name;
+    data.Caption.AssignTyped(name);
     // Paths are built from the name as stored; the full path is used for reading even where
     // the stored SourceFolder has to be cut.
     const std::string folder = mainMenu + data.Caption.str();
@@ -46,7 +51,7 @@ class LegacyReader {
     for (const app::IniEntry& entry : Ini(groupsPath).SectionEntries("Items")) {
       const Node section = tree_.AddChild(tab);
       TItemData& sectionData = *tree_.GetNodeData(section);
-      sectionData.Caption = entry.value;
+      sectionData.Caption.AssignTyped(entry.value);
       const std::string sectionFolder = folder + "\\" + sectionData.Caption.str();
       sectionData.SourceFolder = sectionFolder;
       sectionData.IconFile = kSubSectionMarker;

@@ -11,8 +11,8 @@
 namespace catalogue {
 
 // `programFolder` ends in a separator. INI files without a byte-order mark are read in the ANSI
-// code page; names keep every character, and folders are looked up under the names as stored
-// (cut to 50 characters).
+// code page; names are cut to 50 characters, as typed names are, and folders are looked up under
+// the names as stored. Programs and picture paths are kept whole.
 void LoadTreeFromIni(ItemTree& tree, platform::FileSystem& files, platform::AnsiCodePage& codePage,
                      const std::string& programFolder);
 

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
 #include "TempFolder.h"
 #include "catalogue/CatalogueFakes.h"
 #include "catalogue/DatBytes.h"
 #include "catalogue/TreeText.h"
+#include "platform/Log.h"
 #include "platform/headless/Cp1251CodePage.h"
 #include "platform/headless/DiskFileSystem.h"
 
@@ -207,6 +212,135 @@ TEST(CatalogueOnDisk, FirstCatalogueReadsBackWithItsPicture) {
   ASSERT_TRUE(second.ItemPictures[0]);
   EXPECT_EQ(second.ItemPictures[0]->Width(), 7);
   EXPECT_EQ(second.ItemPictures[1], nullptr);  // no error picture given, no file
+}
+
+TEST_F(CatalogueTest, FileThatCannotBeComparedIsRecognisedBySizeAndTime) {
+  files.files[kItems] = BrokenFile();
+  files.copyableOnly.insert(kItems);
+  files.times[kItems] = 1000;
+  EXPECT_EQ(catalogue.LoadFromFile().keptAs, "C:\\T\\items.dat.bad");
+  EXPECT_EQ(catalogue.LoadFromFile().keptAs, "C:\\T\\items.dat.bad") << "the same file is kept once";
+  EXPECT_EQ(files.copies, 1);
+
+  files.times[kItems] = 2000;  // written again since: another file of the same size
+  EXPECT_EQ(catalogue.LoadFromFile().keptAs, "C:\\T\\items.dat.bad1");
+  files.files[kItems] += "z";  // another size
+  EXPECT_EQ(catalogue.LoadFromFile().keptAs, "C:\\T\\items.dat.bad2");
+  EXPECT_EQ(files.copies, 3);
+  ASSERT_TRUE(catalogue.SaveToFile()) << "kept aside: it may be replaced";
+}
+
+TEST_F(CatalogueTest, PicturesThatExistButCannotBeReadAreCountedMissingOnesAreNot) {
+  files.files[kItems] = FirstCatalogueBytes();
+  files.files["C:\\T\\Data\\Favorites.png"] = FakePictureCodecs::File(4, 4);
+  files.unreadable.insert("C:\\T\\Data\\Favorites.png");
+  LoadResult result = catalogue.LoadTreeFromDAT(error64);
+  ASSERT_TRUE(result.Loaded());
+  EXPECT_EQ(result.unreadablePictures, 1);
+  EXPECT_EQ(catalogue.ItemPictures[0], error64);
+
+  files.files.erase("C:\\T\\Data\\Favorites.png");
+  EXPECT_EQ(catalogue.LoadTreeFromDAT(error64).unreadablePictures, 0);
+}
+
+// Files of their real size on the native disk, sparse, so that nothing takes the space.
+class CatalogueOnDiskTest : public ::testing::Test {
+ protected:
+  std::string Native(const std::string& name) const { return folder.Native() + "/" + name; }
+  void Sparse(const std::string& name, std::uintmax_t size, const std::string& head = "x") {
+    std::ofstream(Native(name), std::ios::binary) << head;
+    std::filesystem::resize_file(Native(name), size);
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Native())) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  TempFolder folder;
+  platform::headless::DiskFileSystem disk;
+  FakePictureCodecs codecs;
+  platform::headless::Cp1251CodePage ansi;
+};
+
+TEST_F(CatalogueOnDiskTest, FileBeyondTheLimitIsNeitherReadNorCopiedNorReplaced) {
+  const std::uintmax_t size = std::uintmax_t{2} << 30;  // 2 GiB
+  Sparse("items.dat", size, Signature());
+  for (int start = 0; start < 2; ++start) {
+    Catalogue catalogue(disk, codecs, ansi, folder.Path());
+    platform::Log::Clear();
+    const LoadResult result = catalogue.LoadTreeFromDAT(nullptr);
+    EXPECT_EQ(result.status, LoadStatus::TooLarge);
+    EXPECT_TRUE(result.Failed());
+    EXPECT_EQ(result.keptAs, "");
+    EXPECT_TRUE(platform::Log::Contains("Refused unread: " + folder.Path() + "items.dat"));
+    AddTreeText(catalogue.VST, "New");
+    EXPECT_FALSE(catalogue.SaveToFile());
+    EXPECT_EQ(Names(), std::vector<std::string>{"items.dat"}) << "no copy, no temporary file";
+    EXPECT_EQ(std::filesystem::file_size(Native("items.dat")), size);
+  }
+  // Once the user takes it away, the catalogue in memory is saved.
+  Catalogue catalogue(disk, codecs, ansi, folder.Path());
+  ASSERT_EQ(catalogue.LoadFromFile().status, LoadStatus::TooLarge);
+  std::filesystem::remove(Native("items.dat"));
+  AddTreeText(catalogue.VST, "New");
+  EXPECT_TRUE(catalogue.SaveToFile());
+}
+
+TEST_F(CatalogueOnDiskTest, CopiesNeverTakeMoreThanTheirBound) {
+  // Earlier copies of other broken files, together near the bound.
+  Sparse("items.dat.bad", Catalogue::kMaxFileBytes);
+  Sparse("items.dat.bad1", Catalogue::kMaxKeptBytes - Catalogue::kMaxFileBytes - 10);
+  const std::string broken = Signature() + Le32(1) + "junk that is no node";
+  std::ofstream(Native("items.dat"), std::ios::binary) << broken;
+  Catalogue catalogue(disk, codecs, ansi, folder.Path());
+  platform::Log::Clear();
+  EXPECT_EQ(catalogue.LoadFromFile().keptAs, "");
+  EXPECT_TRUE(platform::Log::Contains("Not kept aside"));
+  EXPECT_FALSE(disk.FileExists(folder.Path() + "items.dat.bad2"));
+  AddTreeText(catalogue.VST, "New");
+  EXPECT_FALSE(catalogue.SaveToFile()) << "not kept aside, so not replaced";
+  EXPECT_EQ(disk.ReadFile(folder.Path() + "items.dat"), broken);
+
+  // With room again (the user removed a copy), it is kept aside and saving goes on.
+  std::filesystem::remove(Native("items.dat.bad1"));
+  EXPECT_TRUE(catalogue.SaveToFile());
+  EXPECT_EQ(disk.ReadFile(folder.Path() + "items.dat.bad1"), broken);
+}
+
+TEST_F(CatalogueOnDiskTest, ReadOnlyCatalogueIsNeverReplaced) {
+  {
+    Catalogue first(disk, codecs, ansi, folder.Path());
+    AddTreeText(first.VST, "A");
+    ASSERT_TRUE(first.SaveToFile());
+  }
+  const std::string saved = *disk.ReadFile(folder.Path() + "items.dat");
+  std::filesystem::permissions(Native("items.dat"), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+  Catalogue catalogue(disk, codecs, ansi, folder.Path());
+  ASSERT_TRUE(catalogue.LoadFromFile().Loaded());
+  AddTreeText(catalogue.VST, "B");
+  platform::Log::Clear();
+  EXPECT_FALSE(catalogue.SaveToFile());
+  EXPECT_TRUE(platform::Log::Contains("Not saved"));
+  EXPECT_EQ(TreeText(catalogue.VST), "A,B") << "the change stays in memory";
+  EXPECT_EQ(disk.ReadFile(folder.Path() + "items.dat"), saved);
+  EXPECT_EQ(std::filesystem::status(Native("items.dat")).permissions() & std::filesystem::perms::owner_write,
+            std::filesystem::perms::none);
+}
+
+TEST_F(CatalogueOnDiskTest, PictureBeyondTheLimitShowsTheErrorPictureUnread) {
+  ASSERT_TRUE(disk.CreateFolder(folder.Path() + "Data"));
+  Sparse("Data/huge.png", platform::kMaxPictureFileBytes + 1);
+  Catalogue catalogue(disk, codecs, ansi, folder.Path());
+  AddTreeText(catalogue.VST, "Tab");
+  catalogue.VST.GetNodeData(catalogue.VST.GetFirstChild(catalogue.VST.Root()))->IconFile = folder.Path() + "Data\\huge.png";
+  ASSERT_TRUE(catalogue.SaveToFile());
+  const ui::PictureRef error = std::make_shared<const ui::Bitmap>(64, 64);
+  const LoadResult result = catalogue.LoadTreeFromDAT(error);
+  EXPECT_EQ(result.unreadablePictures, 1);
+  EXPECT_EQ(catalogue.ItemPictures.at(0), error);
+  EXPECT_EQ(codecs.decodes, 0) << "nothing of it was read";
 }
 
 }  // namespace

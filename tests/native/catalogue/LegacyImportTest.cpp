@@ -113,5 +113,19 @@ TEST_F(LegacyImport, NoSidebarNoTabsAndNothingIsWritten) {
   EXPECT_FALSE(disk.FileExists(folder.Path() + "items.dat"));
 }
 
+TEST_F(LegacyImport, ItemsAreThoseThereWhateverTheNumbersClaim) {
+  // Keys "1" … "n" for the n entries present: a huge number names no item and bounds nothing.
+  WriteAnsi("MainMenu/Sidebar.ini", "[Items]\r\n1=Tab\r\n");
+  WriteAnsi("MainMenu/Tab/Itemview.ini", "[Items]\r\n2000000000=Huge\r\n2=B\r\n2=Second B\r\n");
+  WriteAnsi("MainMenu/Tab/B.item", "[Item]\r\nExec=C:\\" + std::string(300, 'p') + ".exe\r\n");
+  Import();
+  const Node tab = Find("Tab");
+  ASSERT_EQ(tree.ChildCount(tab), 3u) << "three entries, keys 1 to 3";
+  EXPECT_EQ(tree.GetNodeData(tree.GetFirstChild(tab))->Caption, "");
+  EXPECT_EQ(tree.GetNodeData(tree.GetNextSibling(tree.GetFirstChild(tab)))->Caption, "B");
+  EXPECT_EQ(tree.GetNodeData(tree.GetLastChild(tab))->Caption, "");
+  EXPECT_EQ(Data("B").Exec, "C:\\" + std::string(300, 'p') + ".exe") << "paths are kept whole";
+}
+
 }  // namespace
 }  // namespace catalogue
