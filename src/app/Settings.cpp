@@ -443,17 +443,18 @@ bool Settings::WriteButtonCaptions(bool captions) {
 }
 
 bool Settings::WriteItemIconSize(int size) {
-  cache_.ItemIconSize = size;
+  cache_.ItemIconSize = kIconSizeRange.Clamp(size);
   return Write({{kAppearance, "ItemIconSize", std::to_string(size)}});
 }
 
 bool Settings::WriteSidebarIconSize(int size) {
-  cache_.SidebarIconSize = size;
+  cache_.SidebarIconSize = kIconSizeRange.Clamp(size);
   return Write({{kAppearance, "SidebarIconSize", std::to_string(size)}});
 }
 
 bool Settings::WriteSidebarFont(const FontSetting& font) {
   cache_.SidebarFont = font;
+  cache_.SidebarFont.Size = kFontSizeRange.Clamp(font.Size);
   return Write({{kSidebarFont, "Name", font.Name},
                 {kSidebarFont, "Size", std::to_string(font.Size)},
                 {kSidebarFont, "Color", FormatColor(font.Color)}});
@@ -461,6 +462,7 @@ bool Settings::WriteSidebarFont(const FontSetting& font) {
 
 bool Settings::WriteItemFont(const FontSetting& font) {
   cache_.ItemFont = font;
+  cache_.ItemFont.Size = kFontSizeRange.Clamp(font.Size);
   return Write({{kItemFont, "Name", font.Name},
                 {kItemFont, "Size", std::to_string(font.Size)},
                 {kItemFont, "Color", FormatColor(font.Color)}});
@@ -482,7 +484,7 @@ bool Settings::WriteScanWiFi(bool scan) {
 }
 
 bool Settings::WriteInterval(int seconds) {
-  cache_.Interval = seconds;
+  cache_.Interval = kIntervalRange.Clamp(seconds);
   return Write({{kWiFi, "Interval", std::to_string(seconds)}});
 }
 

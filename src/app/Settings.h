@@ -167,7 +167,8 @@ class Settings {
   SettingsDialogValues ReadForSettingsDialog();
 
   // Writers. Each updates the cache first, then writes the file at once. False when the file
-  // could not be written: the file stays as it was, the cache keeps the new value.
+  // could not be written: the file stays as it was, the cache keeps the new value. Sizes and
+  // the interval go into the cache within their range (as when read), into the file as given.
   bool WriteProgrammRun(std::string_view word);
   bool WriteOnClose(std::string_view word);  // read at every use, so not cached
   bool WriteHotkeys(bool on);

@@ -208,6 +208,35 @@ TEST_F(Reliability, ReadOnlyCatalogueAndSettingsAreNeverReplaced) {
   }
 }
 
+TEST_F(Reliability, LongTextsAreWrittenBackAsRead) {
+  catalogue::ItemTree tree;
+  const catalogue::Node tab = tree.AddChild();
+  tree.GetNodeData(tab)->Caption = std::string(80, 'T');
+  auto& item = *tree.GetNodeData(tree.AddChild(tab));
+  item.Caption = "Программа с очень длинным именем, которое длиннее пятидесяти знаков";
+  item.Exec = "C:\\" + std::string(300, 'p') + "\\run.exe";  // 308 characters
+  // As the load numbers the pictures, so that a save has nothing else to change.
+  tree.GetNodeData(tab)->ImageIndex = 1;
+  item.ImageIndex = 2;
+  const std::string bytes = catalogue::WriteItemsDat(tree);
+  program.WriteFile("items.dat", bytes);
+  ASSERT_TRUE(program.Start());
+  ASSERT_TRUE(program.Main().Items->SaveToFile());
+  EXPECT_EQ(ReadNative(program.NativePath("items.dat")), bytes);
+  EXPECT_EQ(Notice(), "");
+}
+
+TEST_F(Reliability, SizesBeyondTheScreenAreClampedAndTheFileKeepsThem) {
+  PlantCatalogue();
+  const std::string ini = "[Appearance]\r\nItemIconSize=4000\r\n[Item Font]\r\nSize=1000\r\n";
+  program.WriteFile("Tessaro.ini", ini);
+  ASSERT_TRUE(program.Start());
+  EXPECT_EQ(TabsShown(), 2);
+  EXPECT_EQ(app::Global().Config->Cache().ItemIconSize, 256);
+  EXPECT_EQ(app::Global().Config->Cache().ItemFont.Size, 72);
+  EXPECT_EQ(ReadNative(program.NativePath("Tessaro.ini")), ini);
+}
+
 TEST_F(Reliability, StartupEntriesTheSystemCannotRunAreSkipped) {
   PlantCatalogue();
   program.WriteFile("Tessaro.ini", "[RunOnStartup]\r\n1=" + std::string(5000, 'a') + "\r\n2=CON\r\n3=\r\n4=C:\\Tools\\ok.exe\r\n");

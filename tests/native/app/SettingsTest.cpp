@@ -355,6 +355,16 @@ TEST_F(SettingsTest, SizesAndIntervalsBeyondWhatTheScreenShowsAreClampedAndTheFi
   }
 }
 
+TEST_F(SettingsTest, WritersKeepTheCacheWithinRangeAndTheFileAsTyped) {
+  Settings settings(files, codePage, kFolder);
+  ASSERT_TRUE(settings.WriteItemIconSize(4000));
+  ASSERT_TRUE(settings.WriteItemFont({"Arial", 1000, ui::colors::White}));
+  EXPECT_EQ(settings.Cache().ItemIconSize, 256);
+  EXPECT_EQ(settings.Cache().ItemFont.Size, 72);
+  EXPECT_EQ(IniFile::ReadValue(files, codePage, kIni, "Appearance", "ItemIconSize"), "4000");
+  EXPECT_EQ(IniFile::ReadValue(files, codePage, kIni, "Item Font", "Size"), "1000");
+}
+
 TEST_F(SettingsTest, AFileBeyondTheLimitGivesDefaultsAndNoWriteLooksSaved) {
   files.files[kIni] = "[Appearance]\r\nBigTopPanel=True\r\n" + std::string(IniFile::kMaxFileBytes, ';');
   const std::string before = files.files[kIni];
