@@ -289,7 +289,7 @@ bool TfrmMain::EnsureCatalogue() {
   // First run: the older folder layout when there is one, else the favourites tab.
   Global().CatalogueReady = false;
   if (Sys().files->DirectoryExists(ProgramFile("MainMenu\\"))) {
-    Items->LoadTreeFromIni();
+    if (Items->LoadTreeFromIni() > 0) startupTrouble_ = true;
   } else {
     Items->CreateFirstTab(Global().Texts.Favorites, imgFavorites->Picture());
   }

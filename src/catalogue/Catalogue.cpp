@@ -161,7 +161,7 @@ LoadResult Catalogue::LoadTreeFromDAT(const ui::PictureRef& errorPicture) {
   return result;
 }
 
-void Catalogue::LoadTreeFromIni() { catalogue::LoadTreeFromIni(VST, files_, ansi_, programFolder_); }
+int Catalogue::LoadTreeFromIni() { return catalogue::LoadTreeFromIni(VST, files_, ansi_, programFolder_); }
 
 FirstTabResult Catalogue::CreateFirstTab(std::string_view favoritesName,
                                          const ui::PictureRef& favoritesPicture) {

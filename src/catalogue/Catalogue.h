@@ -82,7 +82,8 @@ class Catalogue {
   FirstTabResult CreateFirstTab(std::string_view favoritesName, const ui::PictureRef& favoritesPicture);
 
   // Adds the tabs of the older layout under MainMenu\ (see LegacyImport.h); writes nothing.
-  void LoadTreeFromIni();
+  // The number of its files that exist but could not be read.
+  int LoadTreeFromIni();
 
   // The largest items.dat that is read; a larger one is refused unread.
   static constexpr std::uint64_t kMaxFileBytes = platform::kMaxCatalogueFileBytes;

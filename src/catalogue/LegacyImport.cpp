@@ -1,6 +1,8 @@
 #include "catalogue/LegacyImport.h"
 
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "app/IniFile.h"
 
@@ -13,7 +15,16 @@ class LegacyReader {
   LegacyReader(ItemTree& tree, platform::FileSystem& files, platform::AnsiCodePage& codePage)
       : tree_(tree), files_(files), codePage_(codePage) {}
 
-  app::IniFile Ini(const std::string& path) { return app::IniFile::LoadOrEmpty(files_, codePage_, path); }
+  // A missing file reads as empty; so does one refused or unreadable, which is counted.
+  app::IniFile Ini(const std::string& path) {
+    std::optional<app::IniFile> file = app::IniFile::Load(files_, codePage_, path);
+    if (!file) {
+      ++unreadable_;
+      return {};
+    }
+    return std::move(*file);
+  }
+  int Unreadable() const { return unreadable_; }
 
   // The items of `node` listed by keys "1" … "n" of the folder's Itemview.ini, n being the
   // number of entries in its section, whatever they are called. The section is indexed once,
@@ -37,8 +48,7 @@ class LegacyReader {
     const Node tab = tree_.AddChild();
     TItemData& data = *tree_.GetNodeData(tab);
     data.Caption.AssignTyped(name);
-    // Paths are built from the name as stored; the full path is used for reading even where
-    // the stored SourceFolder has to be cut.
+    // Paths are built from the name as stored (cut to a caption's length), and kept whole.
     const std::string folder = mainMenu + data.Caption.str();
     data.SourceFolder = folder;
     data.IconFile = Ini(folder + "\\itemview.ini").ReadString("SidebarItem", "Icon", "");
@@ -63,17 +73,19 @@ class LegacyReader {
   ItemTree& tree_;
   platform::FileSystem& files_;
   platform::AnsiCodePage& codePage_;
+  int unreadable_ = 0;
 };
 
 }  // namespace
 
-void LoadTreeFromIni(ItemTree& tree, platform::FileSystem& files, platform::AnsiCodePage& codePage,
-                     const std::string& programFolder) {
+int LoadTreeFromIni(ItemTree& tree, platform::FileSystem& files, platform::AnsiCodePage& codePage,
+                    const std::string& programFolder) {
   LegacyReader reader(tree, files, codePage);
   const std::string mainMenu = programFolder + "MainMenu\\";
   for (const app::IniEntry& entry : reader.Ini(mainMenu + "Sidebar.ini").SectionEntries("Items")) {
     reader.ReadTab(mainMenu, entry.value);
   }
+  return reader.Unreadable();
 }
 
 }  // namespace catalogue

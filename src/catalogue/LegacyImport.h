@@ -13,7 +13,9 @@ namespace catalogue {
 // `programFolder` ends in a separator. INI files without a byte-order mark are read in the ANSI
 // code page; names are cut to 50 characters, as typed names are, and folders are looked up under
 // the names as stored. Programs and picture paths are kept whole.
-void LoadTreeFromIni(ItemTree& tree, platform::FileSystem& files, platform::AnsiCodePage& codePage,
-                     const std::string& programFolder);
+// Returns how many of its files exist but were refused (beyond the INI limit) or could not be
+// read; each reads as empty.
+int LoadTreeFromIni(ItemTree& tree, platform::FileSystem& files, platform::AnsiCodePage& codePage,
+                    const std::string& programFolder);
 
 }  // namespace catalogue

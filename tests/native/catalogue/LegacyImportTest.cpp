@@ -34,7 +34,7 @@ class LegacyImport : public ::testing::Test {
   Node Find(std::string_view caption) { return FindNodeByCaption(tree, tree.Root(), caption); }
   const TItemData& Data(std::string_view caption) { return *tree.GetNodeData(Find(caption)); }
 
-  void Import() { LoadTreeFromIni(tree, disk, ansi, folder.Path()); }
+  int Import() { return LoadTreeFromIni(tree, disk, ansi, folder.Path()); }
 
   TempFolder folder;
   platform::headless::DiskFileSystem disk;
@@ -111,6 +111,16 @@ TEST_F(LegacyImport, NoSidebarNoTabsAndNothingIsWritten) {
   catalogue.LoadTreeFromIni();
   EXPECT_EQ(TreeText(catalogue.VST), "Игры");
   EXPECT_FALSE(disk.FileExists(folder.Path() + "items.dat"));
+}
+
+TEST_F(LegacyImport, AFileBeyondTheLimitReadsAsEmptyAndIsCounted) {
+  WriteAnsi("MainMenu/Sidebar.ini", "[Items]\r\n1=Tab\r\n");
+  WriteAnsi("MainMenu/Tab/Itemview.ini", "[Items]\r\n1=A\r\n");
+  const std::string native = folder.Native() + "/MainMenu/Tab/Itemview.ini";
+  std::filesystem::resize_file(native, std::uintmax_t{600} << 20);  // sparse
+  EXPECT_EQ(Import(), 1);
+  EXPECT_EQ(TreeText(tree), "Tab");
+  EXPECT_EQ(std::filesystem::file_size(native), std::uintmax_t{600} << 20);
 }
 
 TEST_F(LegacyImport, ItemsAreThoseThereWhateverTheNumbersClaim) {
