@@ -73,7 +73,8 @@ class FileSystem {
 };
 
 // ReadFile, with one line in the developer's log when the file exists but is refused or cannot
-// be read (a missing file is no fault: every reader has its default for it).
+// be read (a missing file is no fault: every reader has its default for it). The same file with
+// the same outcome is told once per process.
 FileRead ReadFileLogged(FileSystem& files, const std::string& path, std::uint64_t maxBytes);
 
 }  // namespace platform

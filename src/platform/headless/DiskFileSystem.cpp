@@ -38,7 +38,8 @@ bool DiskFileSystem::CreateFolder(const std::string& path) {
 
 FileRead DiskFileSystem::ReadFile(const std::string& path, std::uint64_t maxBytes) {
   FileRead read;
-  const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a named pipe where a file should be does not hold the start-up.
+  const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     read.result = errno == ENOENT || errno == ENOTDIR ? FileRead::Result::Missing : FileRead::Result::CannotRead;
     return read;

@@ -267,19 +267,22 @@ class CatalogueOnDiskTest : public ::testing::Test {
 TEST_F(CatalogueOnDiskTest, FileBeyondTheLimitIsNeitherReadNorCopiedNorReplaced) {
   const std::uintmax_t size = std::uintmax_t{2} << 30;  // 2 GiB
   Sparse("items.dat", size, Signature());
+  platform::Log::Clear();
   for (int start = 0; start < 2; ++start) {
     Catalogue catalogue(disk, codecs, ansi, folder.Path());
-    platform::Log::Clear();
     const LoadResult result = catalogue.LoadTreeFromDAT(nullptr);
     EXPECT_EQ(result.status, LoadStatus::TooLarge);
     EXPECT_TRUE(result.Failed());
     EXPECT_EQ(result.keptAs, "");
-    EXPECT_TRUE(platform::Log::Contains("Refused unread: " + folder.Path() + "items.dat"));
     AddTreeText(catalogue.VST, "New");
     EXPECT_FALSE(catalogue.SaveToFile());
     EXPECT_EQ(Names(), std::vector<std::string>{"items.dat"}) << "no copy, no temporary file";
     EXPECT_EQ(std::filesystem::file_size(Native("items.dat")), size);
   }
+  const auto lines = platform::Log::Lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [&](const std::string& line) { return line.starts_with("Refused unread: " + folder.Path()); }),
+            1) << "the same file is told once";
   // Once the user takes it away, the catalogue in memory is saved.
   Catalogue catalogue(disk, codecs, ansi, folder.Path());
   ASSERT_EQ(catalogue.LoadFromFile().status, LoadStatus::TooLarge);

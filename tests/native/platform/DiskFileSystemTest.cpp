@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -66,6 +68,13 @@ TEST(DiskFileSystem, LearnsTheSizeFirstAndRefusesALargerFileUnread) {
   EXPECT_EQ(files.ReadFile(folder.Path() + "Sub", 100).result, FileRead::Result::Missing);
   EXPECT_EQ(files.ReadFile(folder.Path() + "none", 100).result, FileRead::Result::Missing);
   EXPECT_EQ(files.ReadFile(folder.Path() + "ten.bin\\below", 100).result, FileRead::Result::Missing);
+}
+
+TEST(DiskFileSystem, APipeWhereAFileShouldBeIsUnreadableAndDoesNotWait) {
+  TempFolder folder;
+  DiskFileSystem files;
+  ASSERT_EQ(::mkfifo((folder.Native() + "/items.dat").c_str(), 0644), 0);
+  EXPECT_EQ(files.ReadFile(folder.Path() + "items.dat", kMaxCatalogueFileBytes).result, FileRead::Result::CannotRead);
 }
 
 TEST(DiskFileSystem, ReadOnlyFileIsNeverReplaced) {
