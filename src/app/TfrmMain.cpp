@@ -227,7 +227,10 @@ void TfrmMain::FormCreate() {
   for (const auto& entry : kSteps) {
     bool done = false;
     ui::App().Guard([&] { done = (this->*entry.second)(); });
-    if (!done) platform::Log::Write(std::string("Start-up step failed: ") + entry.first);
+    if (done) continue;
+    platform::Log::Write(std::string("Start-up step failed: ") + entry.first);
+    // Every later step works on the settings and the catalogue this one makes.
+    if (entry.second == &TfrmMain::PlaceOnScreen) break;
   }
   // The clock keeps the panel's labels up to date even after a step that threw.
   if (!labelsAttached_) ShowDate();
