@@ -123,6 +123,18 @@ TEST_F(Reliability, TheNoticeComesFromTheTranslationTable) {
   EXPECT_EQ(Notice(), "Some files could not be read.");
 }
 
+TEST_F(Reliability, OlderLayoutFileBeyondTheLimitReadsAsEmpty) {
+  program.WriteFile("MainMenu/Sidebar.ini", "[Items]\r\n1=Office\r\n2=Games\r\n");
+  PlantSparse("MainMenu/Games/Itemview.ini", kHuge, "[Items]\r\n1=Chess\r\n");
+  ASSERT_TRUE(program.Start());
+  auto& tree = program.Main().Items->VST;
+  EXPECT_EQ(TabsShown(), 2);
+  EXPECT_EQ(tree.ChildCount(tree.GetLastChild(tree.Root())), 0u) << "its items read as none";
+  EXPECT_EQ(Notice(), kNotice);
+  EXPECT_EQ(fs::file_size(program.NativePath("MainMenu/Games/Itemview.ini")), kHuge);
+  EXPECT_FALSE(program.Exists("items.dat")) << "an import alone is not saved";
+}
+
 TEST_F(Reliability, TabPictureBeyondTheLimitShowsTheErrorPicture) {
   catalogue::ItemTree tree;
   const catalogue::Node tab = tree.AddChild();
