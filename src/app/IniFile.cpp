@@ -1,5 +1,6 @@
 #include "app/IniFile.h"
 
+#include "platform/Log.h"
 #include "platform/Unicode.h"
 
 namespace app {
@@ -82,7 +83,8 @@ std::string Decode(std::string_view raw, IniEncoding encoding, platform::AnsiCod
   switch (encoding) {
     case IniEncoding::Ansi:
       return codePage.ToUtf8(raw);
-    case IniEncoding::Utf8: {
+    case IniEncoding::Utf8:
+    case IniEncoding::Utf8NoBom: {
       // Malformed bytes read as U+FFFD; the line's own bytes stay in `raw`.
       std::string out;
       out.reserve(raw.size());
@@ -166,6 +168,8 @@ IniFile IniFile::Parse(std::string_view bytes, platform::AnsiCodePage& codePage)
   } else if (body.starts_with("\xFE\xFF")) {
     file.encoding_ = IniEncoding::Utf16BE;
     body.remove_prefix(2);
+  } else if (platform::AsciiPrefixLength(body) != body.size() && platform::IsValidUtf8(body)) {
+    file.encoding_ = IniEncoding::Utf8NoBom;
   }
   const bool wide = IsUtf16(file.encoding_);
   const bool bigEndian = file.encoding_ == IniEncoding::Utf16BE;
@@ -212,10 +216,10 @@ IniFile IniFile::Parse(std::string_view bytes, platform::AnsiCodePage& codePage)
 
 std::optional<IniFile> IniFile::Load(platform::FileSystem& files, platform::AnsiCodePage& codePage,
                                      const std::string& path) {
-  if (!files.FileExists(path)) return IniFile{};
-  const std::optional<std::string> bytes = files.ReadFile(path);
-  if (!bytes || bytes->size() > kMaxFileBytes) return std::nullopt;
-  return Parse(*bytes, codePage);
+  const platform::FileRead read = platform::ReadFileLogged(files, path, kMaxFileBytes);
+  if (read.result == platform::FileRead::Result::Missing) return IniFile{};
+  if (!read.Ok()) return std::nullopt;
+  return Parse(read.bytes, codePage);
 }
 
 IniFile IniFile::LoadOrEmpty(platform::FileSystem& files, platform::AnsiCodePage& codePage,
@@ -292,6 +296,24 @@ std::vector<IniEntry> IniFile::SectionEntries(std::string_view section) const {
   return entries;
 }
 
+std::unordered_map<std::string, std::string> IniFile::SectionValues(std::string_view section) const {
+  std::unordered_map<std::string, std::string> values;
+  const std::optional<std::size_t> header = FindSectionLine(Fold(section));
+  if (!header) return values;
+  std::unordered_map<std::string, bool> seen;
+  const std::size_t end = SectionEnd(*header);
+  for (std::size_t i = *header + 1; i < end; ++i) {
+    const Line& line = lines_[i];
+    if (line.kind != LineKind::Entry && line.kind != LineKind::NoValue) continue;
+    // A key whose first line holds no value reads as absent, as in Find.
+    if (!seen.try_emplace(line.folded, true).second) continue;
+    if (line.kind == LineKind::Entry) values.emplace(line.folded, line.value);
+  }
+  return values;
+}
+
+std::string IniFile::FoldKey(std::string_view key) { return Fold(key); }
+
 void IniFile::InsertLine(std::size_t index, std::string text) {
   if (index > 0 && lines_[index - 1].eol == Eol::None) lines_[index - 1].eol = newLineEol_;
   Line line;
@@ -367,7 +389,16 @@ std::string IniFile::ToBytes(platform::AnsiCodePage& codePage) const {
       }
     }
   }
+  std::string out = Encode(target, ansi);
+  // Code-page text that happens to form valid UTF-8 would read back as UTF-8: such a file gets
+  // a byte-order mark instead, so that what is written reads back unchanged.
+  if (target == IniEncoding::Ansi && platform::AsciiPrefixLength(out) != out.size() && platform::IsValidUtf8(out)) {
+    out = Encode(IniEncoding::Utf8, ansi);
+  }
+  return out;
+}
 
+std::string IniFile::Encode(IniEncoding target, const std::vector<std::string>& ansi) const {
   std::string out;
   if (target == IniEncoding::Utf8) out = "\xEF\xBB\xBF";
   if (target == IniEncoding::Utf16LE) out = "\xFF\xFE";
@@ -424,8 +455,16 @@ bool IniFile::WriteValue(platform::FileSystem& files, platform::AnsiCodePage& co
 bool IniFile::Update(platform::FileSystem& files, platform::AnsiCodePage& codePage,
                      const std::string& path, const std::function<bool(IniFile&)>& edit) {
   std::optional<IniFile> file = Load(files, codePage, path);
-  if (!file || !edit(*file)) return false;
-  return file->Save(files, codePage, path);
+  if (!file) {
+    platform::Log::Write("Not saved (the file could not be read, so it is left as it is): " + path);
+    return false;
+  }
+  if (!edit(*file)) return false;
+  if (!file->Save(files, codePage, path)) {
+    platform::Log::Write("Not saved (the write was refused): " + path);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace app

@@ -3,8 +3,9 @@
 // the older folder layout.
 //
 // Reading follows the classic private-profile rules:
-//  - a byte-order mark selects UTF-8 or UTF-16 (little or big endian); without one the bytes
-//    are in the system's ANSI code page;
+//  - a byte-order mark selects UTF-8 or UTF-16 (little or big endian); without one, bytes that
+//    are valid UTF-8 and not plain ASCII are UTF-8 (text in a code page is practically never
+//    valid UTF-8), and any other bytes are in the system's ANSI code page;
 //  - lines end at CR LF, LF or a lone CR;
 //  - "[name]" opens a section (the name runs to the last "]"); "key=value" is an entry, split at
 //    the first "="; blanks around section names, keys and values are dropped;
@@ -16,7 +17,7 @@
 //  - only the first section of a name counts, and in it the first line of a key.
 //
 // Writing changes only the lines it must; every other line keeps its bytes. A file keeps its
-// encoding, except an ANSI one that has to hold a character the code page lacks: it becomes
+// encoding (UTF-8 without a byte-order mark stays so), except an ANSI one that has to hold a character the code page lacks: it becomes
 // UTF-8 with a byte-order mark, so nothing is lost. A new file is ANSI when every character fits,
 // else UTF-8 with a byte-order mark. What is written reads back unchanged.
 #include <cstddef>
@@ -32,7 +33,7 @@
 
 namespace app {
 
-enum class IniEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
+enum class IniEncoding { Ansi, Utf8, Utf8NoBom, Utf16LE, Utf16BE };
 
 struct IniEntry {
   std::string key;
@@ -43,15 +44,16 @@ struct IniEntry {
 
 class IniFile {
  public:
-  // No INI file of ours comes near this size; a bigger one is taken as unreadable, which keeps a
-  // stray huge file from eating the memory of a small machine.
-  static constexpr std::size_t kMaxFileBytes = 1u << 20;
+  // No INI file of ours comes near this size; a bigger one is refused unread and taken as
+  // unreadable, which keeps a stray huge file from eating the memory of a small machine.
+  static constexpr std::size_t kMaxFileBytes = platform::kMaxIniFileBytes;
 
   // An empty file, as for one that does not exist yet.
   IniFile() = default;
 
   static IniFile Parse(std::string_view bytes, platform::AnsiCodePage& codePage);
-  // A missing file gives an empty object; nothing when the file exists but cannot be read.
+  // A missing file gives an empty object; nothing when the file exists but cannot be read or is
+  // beyond kMaxFileBytes (one line in the log says which).
   static std::optional<IniFile> Load(platform::FileSystem& files, platform::AnsiCodePage& codePage,
                                      const std::string& path);
   // For readers that fall back on defaults: an unreadable file counts as absent.
@@ -70,6 +72,11 @@ class IniFile {
   std::vector<std::string> Sections() const;
   // The entries of a section in file order (comments and lines without "=" left out).
   std::vector<IniEntry> SectionEntries(std::string_view section) const;
+  // The values of a section by key (folded to lower case), as Find gives them: the first line
+  // of a key decides. One pass, for readers that look up many keys of one section.
+  std::unordered_map<std::string, std::string> SectionValues(std::string_view section) const;
+  // `key` folded as SectionValues folds its keys.
+  static std::string FoldKey(std::string_view key);
 
   // Sets a value, adding the key (at the end of its section) or the section (at the end of the
   // file) when absent. False, with nothing changed, for what a line cannot hold: line breaks
@@ -116,6 +123,8 @@ class IniFile {
   };
 
   static void Classify(Line& line);
+  // The lines in `target`; `ansi` holds the code-page bytes of the edited lines of an ANSI file.
+  std::string Encode(IniEncoding target, const std::vector<std::string>& ansi) const;
   std::optional<std::size_t> FindSectionLine(std::string_view foldedSection) const;
   // One past the last line of the section whose header is at `header`.
   std::size_t SectionEnd(std::size_t header) const;

@@ -27,13 +27,16 @@ bool Program::Claim(const std::string& commandLine) {
   // A later start only hands over its command line and brings this copy forward, before it
   // reads any file. The running copy does nothing with the command line itself.
   if (!services_.singleInstance->Claim(commandLine)) return false;
-  if (auto bytes = GuessWallpaperBytes()) {
+  if (auto guess = GuessWallpaper()) {
     // The screen's size is asked for on the worker: the first such question sets up the
     // system's display side, which takes a while.
-    wallpaper_.Start(*services_.codecs, std::move(*bytes), [&desktop = *services_.desktop] {
-      const ui::Rect window = TfrmMain::BoundsOn(desktop.Size());
-      return ui::Size{window.Width(), window.Height()};
-    });
+    wallpaper_.Start(
+        *services_.codecs, std::move(guess->bytes),
+        [&desktop = *services_.desktop] {
+          const ui::Rect window = TfrmMain::BoundsOn(desktop.Size());
+          return ui::Size{window.Width(), window.Height()};
+        },
+        std::move(guess->file));
   }
   return true;
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/Log.h"
+
 namespace app {
 
 namespace {
@@ -288,7 +290,7 @@ SettingsReadResult ReadStartupSettings(const IniFile& file, SettingsCache& cache
   };
   auto font = [&](std::string_view section, FontSetting& into) -> std::optional<SettingsKey> {
     into.Name = text(section, "Name", into.Name);
-    into.Size = integer(section, "Size", into.Size);
+    into.Size = kFontSizeRange.Clamp(integer(section, "Size", into.Size));
     if (!color(section, "Color", into.Color)) return SettingsKey{section, "Color"};
     return std::nullopt;
   };
@@ -317,8 +319,8 @@ SettingsReadResult ReadStartupSettings(const IniFile& file, SettingsCache& cache
   if (!boolean(kAppearance, "ButtonCaptions", cache.ButtonCaptions)) {
     return {SettingsKey{kAppearance, "ButtonCaptions"}};
   }
-  cache.ItemIconSize = integer(kAppearance, "ItemIconSize", defaults.ItemIconSize);
-  cache.SidebarIconSize = integer(kAppearance, "SidebarIconSize", defaults.SidebarIconSize);
+  cache.ItemIconSize = kIconSizeRange.Clamp(integer(kAppearance, "ItemIconSize", defaults.ItemIconSize));
+  cache.SidebarIconSize = kIconSizeRange.Clamp(integer(kAppearance, "SidebarIconSize", defaults.SidebarIconSize));
 
   for (const bool album : {true, false}) {
     const std::string_view section = OrientationSection(album);
@@ -338,7 +340,7 @@ SettingsReadResult ReadStartupSettings(const IniFile& file, SettingsCache& cache
   }
 
   if (!boolean(kWiFi, "ScanWiFi", cache.ScanWiFi)) return {SettingsKey{kWiFi, "ScanWiFi"}};
-  cache.Interval = integer(kWiFi, "Interval", defaults.Interval);
+  cache.Interval = kIntervalRange.Clamp(integer(kWiFi, "Interval", defaults.Interval));
 
   for (const GestureKey& gesture : kGestureKeys) {
     cache.Gestures.*gesture.field = text(kGestures, gesture.key, "");
@@ -351,7 +353,15 @@ Settings::Settings(platform::FileSystem& files, platform::AnsiCodePage& codePage
     : files_(files), codePage_(codePage), path_(programFolder + std::string(kSettingsFileName)) {}
 
 SettingsReadResult Settings::ReadAtStartup() {
-  return ReadStartupSettings(IniFile::LoadOrEmpty(files_, codePage_, path_), cache_);
+  const std::optional<IniFile> file = IniFile::Load(files_, codePage_, path_);
+  SettingsReadResult result = ReadStartupSettings(file ? *file : IniFile{}, cache_);
+  result.fileUnreadable = !file;
+  if (result.failedKey) {
+    platform::Log::Write("Settings: the value of " + std::string(result.failedKey->key) + " in [" +
+                         std::string(result.failedKey->section) +
+                         "] does not convert; it and the keys after it keep their defaults");
+  }
+  return result;
 }
 
 std::string Settings::ReadOnClose() const {
@@ -433,17 +443,18 @@ bool Settings::WriteButtonCaptions(bool captions) {
 }
 
 bool Settings::WriteItemIconSize(int size) {
-  cache_.ItemIconSize = size;
+  cache_.ItemIconSize = kIconSizeRange.Clamp(size);
   return Write({{kAppearance, "ItemIconSize", std::to_string(size)}});
 }
 
 bool Settings::WriteSidebarIconSize(int size) {
-  cache_.SidebarIconSize = size;
+  cache_.SidebarIconSize = kIconSizeRange.Clamp(size);
   return Write({{kAppearance, "SidebarIconSize", std::to_string(size)}});
 }
 
 bool Settings::WriteSidebarFont(const FontSetting& font) {
   cache_.SidebarFont = font;
+  cache_.SidebarFont.Size = kFontSizeRange.Clamp(font.Size);
   return Write({{kSidebarFont, "Name", font.Name},
                 {kSidebarFont, "Size", std::to_string(font.Size)},
                 {kSidebarFont, "Color", FormatColor(font.Color)}});
@@ -451,6 +462,7 @@ bool Settings::WriteSidebarFont(const FontSetting& font) {
 
 bool Settings::WriteItemFont(const FontSetting& font) {
   cache_.ItemFont = font;
+  cache_.ItemFont.Size = kFontSizeRange.Clamp(font.Size);
   return Write({{kItemFont, "Name", font.Name},
                 {kItemFont, "Size", std::to_string(font.Size)},
                 {kItemFont, "Color", FormatColor(font.Color)}});
@@ -472,7 +484,7 @@ bool Settings::WriteScanWiFi(bool scan) {
 }
 
 bool Settings::WriteInterval(int seconds) {
-  cache_.Interval = seconds;
+  cache_.Interval = kIntervalRange.Clamp(seconds);
   return Write({{kWiFi, "Interval", std::to_string(seconds)}});
 }
 

@@ -88,8 +88,11 @@ struct SettingsKey {
 
 struct SettingsReadResult {
   // The key whose value could not be converted. Reading stopped there: that key and every key
-  // after it kept the default, and the start-up sequence ends at this step.
+  // after it kept the default. The start-up steps after the reading still run.
   std::optional<SettingsKey> failedKey;
+  // The file exists but was refused (beyond IniFile::kMaxFileBytes) or could not be read:
+  // every setting has its default.
+  bool fileUnreadable = false;
 
   bool Complete() const { return !failedKey; }
 };
@@ -130,6 +133,18 @@ const OrientationSettings& SidebarStyleView(const SettingsCache& cache, int scre
 // timer takes (a negative value stops polling rather than wrapping round).
 int WiFiTimerIntervalMs(int seconds);
 
+// What the screen can show. Sizes and intervals outside are taken as the nearest end when read
+// (the file keeps what the user wrote): an icon of 4000 pixels or a font of 1000 points would
+// only cost memory.
+struct SettingRange {
+  int least;
+  int most;
+  int Clamp(int value) const { return value < least ? least : value > most ? most : value; }
+};
+inline constexpr SettingRange kIconSizeRange{16, 256};   // ItemIconSize, SidebarIconSize (pixels)
+inline constexpr SettingRange kFontSizeRange{6, 72};     // Size of the two fonts (points)
+inline constexpr SettingRange kIntervalRange{1, 3600};   // Interval of WiFi (seconds)
+
 // Reads the keys of start-up in their fixed order into `cache` (from the defaults).
 SettingsReadResult ReadStartupSettings(const IniFile& file, SettingsCache& cache);
 
@@ -152,7 +167,8 @@ class Settings {
   SettingsDialogValues ReadForSettingsDialog();
 
   // Writers. Each updates the cache first, then writes the file at once. False when the file
-  // could not be written: the file stays as it was, the cache keeps the new value.
+  // could not be written: the file stays as it was, the cache keeps the new value. Sizes and
+  // the interval go into the cache within their range (as when read), into the file as given.
   bool WriteProgrammRun(std::string_view word);
   bool WriteOnClose(std::string_view word);  // read at every use, so not cached
   bool WriteHotkeys(bool on);

@@ -3,10 +3,13 @@
 #include "EmbeddedPictures.h"
 #include "app/Globals.h"
 #include "app/MainWindowMenus.h"
+#include "app/StartupPrograms.h"
 #include "dialogs/MenuWindows.h"
 #include "dialogs/TfrmHint.h"
 #include "platform/Log.h"
 #include "ui/Application.h"
+
+#include <utility>
 
 namespace app {
 
@@ -198,14 +201,36 @@ void TfrmMain::WireMenuActions(dialogs::MenuWindows& menus) {
 void TfrmMain::FormCreate() {
   // Failures that nobody handles go to the log only (Guard writes them); the window still shows.
   ui::App().SetExceptionHandler([] {});
-  // Each step runs only when the ones before it succeeded.
-  const bool completed = PlaceOnScreen() && LoadResourcePictures() && ReadTexts() &&
-                         EnsureDataFolder() && EnsureCatalogue() && LoadCatalogue() && ReadKeyboardLayouts() &&
-                         ReadSettings() && ShowDate() && DrawPanelAndSlider() && DrawSidebarAtStartUp();
-  // The clock keeps the panel's labels up to date even after a start-up that ended early.
+  // Every step runs: one that fails (a bad value, a Data that is no folder, a step that threw)
+  // costs what it sets up and nothing after it, so the screen shows whatever could be read.
+  using Step = bool (TfrmMain::*)();
+  static constexpr std::pair<const char*, Step> kSteps[] = {
+      {"PlaceOnScreen", &TfrmMain::PlaceOnScreen},
+      {"LoadResourcePictures", &TfrmMain::LoadResourcePictures},
+      {"ReadTexts", &TfrmMain::ReadTexts},
+      {"EnsureDataFolder", &TfrmMain::EnsureDataFolder},
+      {"EnsureCatalogue", &TfrmMain::EnsureCatalogue},
+      {"LoadCatalogue", &TfrmMain::LoadCatalogue},
+      {"ReadKeyboardLayouts", &TfrmMain::ReadKeyboardLayouts},
+      {"ReadSettings", &TfrmMain::ReadSettings},
+      {"ShowDate", &TfrmMain::ShowDate},
+      {"DrawPanelAndSlider", &TfrmMain::DrawPanelAndSlider},
+      {"DrawSidebarAtStartUp", &TfrmMain::DrawSidebarAtStartUp},
+  };
+  for (const auto& entry : kSteps) {
+    bool done = false;
+    ui::App().Guard([&] { done = (this->*entry.second)(); });
+    if (done) continue;
+    platform::Log::Write(std::string("Start-up step failed: ") + entry.first);
+    // Every later step works on the settings and the catalogue this one makes.
+    if (entry.second == &TfrmMain::PlaceOnScreen) break;
+  }
+  // The clock keeps the panel's labels up to date even after a step that threw.
   if (!labelsAttached_) ShowDate();
   // The built-in picture is decoded only when no wallpaper took its place.
-  if (!completed || !Background->HasPicture()) ShowBuiltInBackground();
+  if (!Background->HasPicture()) ShowBuiltInBackground();
+  // The sidebar read its tab pictures while it was drawn.
+  if (startupTrouble_ || Screen->CataloguePictures().Refused() > 0) startupNotice_ = Global().Texts.StartupNotice;
 }
 
 bool TfrmMain::PlaceOnScreen() {
@@ -235,14 +260,21 @@ bool TfrmMain::LoadResourcePictures() {
 }
 
 bool TfrmMain::ReadTexts() {
-  Global().Texts = LoadTranslation(*Sys().files, *Sys().codePage, Global().ProgramFolder);
+  bool unreadable = false;
+  Global().Texts = LoadTranslation(*Sys().files, *Sys().codePage, Global().ProgramFolder, &unreadable);
+  if (unreadable) startupTrouble_ = true;
   return true;
 }
 
 bool TfrmMain::EnsureDataFolder() {
   const std::string data = ProgramFile("Data");
   if (Sys().files->DirectoryExists(data)) return true;
-  if (!Sys().files->CreateFolder(data)) return false;
+  // A file in its place (or a folder that cannot be made) costs only the pictures kept there.
+  if (!Sys().files->CreateFolder(data)) {
+    platform::Log::Write("Cannot make the folder " + data + ": the pictures kept there are missing");
+    startupTrouble_ = true;
+    return false;
+  }
   // Written only with a new Data folder; without the library there is no picture to write.
   if (!ImageFolder->HasPicture()) return true;
   const auto png = Sys().codecs->EncodePng(*ImageFolder->Picture());
@@ -254,7 +286,7 @@ bool TfrmMain::EnsureCatalogue() {
   // First run: the older folder layout when there is one, else the favourites tab.
   Global().CatalogueReady = false;
   if (Sys().files->DirectoryExists(ProgramFile("MainMenu\\"))) {
-    Items->LoadTreeFromIni();
+    if (Items->LoadTreeFromIni() > 0) startupTrouble_ = true;
   } else {
     Items->CreateFirstTab(Global().Texts.Favorites, imgFavorites->Picture());
   }
@@ -263,12 +295,8 @@ bool TfrmMain::EnsureCatalogue() {
 }
 
 bool TfrmMain::LoadCatalogue() {
-  const catalogue::LoadResult loaded = Items->LoadTreeFromDAT();
-  if (!loaded.Loaded() && loaded.status != catalogue::LoadStatus::Missing) {
-    platform::Log::Write("items.dat could not be read in full" +
-                         (loaded.keptAs.empty() ? std::string(", and no copy could be kept aside")
-                                                : ", its bytes are kept as " + loaded.keptAs));
-  }
+  const catalogue::LoadResult result = Items->LoadTreeFromDAT();
+  if (result.Failed()) startupTrouble_ = true;
   return true;
 }
 
@@ -287,8 +315,9 @@ bool TfrmMain::ShowDate() {
 bool TfrmMain::ReadSettings() {
   const SettingsReadResult result = Global().Config->ReadAtStartup();
   const SettingsCache& cache = Global().Config->Cache();
-  // The values are applied in reading order; a value that failed to convert ends the sequence
-  // after what was read before it.
+  // A value that failed to convert left it and the keys after it at their defaults; the values
+  // are applied all the same, and the steps after this one run.
+  if (!result.Complete() || result.fileUnreadable) startupTrouble_ = true;
   LoadWallpaper();
   if (cache.Hotkeys) tmrHotkey.SetEnabled(*cache.Hotkeys);
   tmrWiFi.SetInterval(WiFiTimerIntervalMs(cache.Interval));
@@ -301,8 +330,18 @@ bool TfrmMain::LoadWallpaper() {
   const std::string& wallpaper = Global().Config->Cache().Wallpaper;
   if (!wallpaper.empty() && Sys().files->FileExists(wallpaper)) {
     ResourceLibrary.reset();
-    // A picture that cannot be loaded leaves the built-in one.
-    if (const auto bytes = Sys().files->ReadFile(wallpaper)) ShowWallpaper(*bytes);
+    // The worker has read this very file already: it is not read a second time.
+    if (auto decoded = wallpaper_.TakeFile(wallpaper)) {
+      if (decoded->picture) Background->SetPicture(std::move(decoded->picture), std::move(decoded->fitted));
+      return true;
+    }
+    // A picture that cannot be loaded leaves the built-in one; one beyond the picture limit is
+    // not read at all.
+    const platform::FileRead read = platform::ReadFileLogged(*Sys().files, wallpaper, platform::kMaxPictureFileBytes);
+    if (read.result == platform::FileRead::Result::TooLarge || read.result == platform::FileRead::Result::CannotRead) {
+      startupTrouble_ = true;
+    }
+    if (read.Ok()) ShowWallpaper(read.bytes);
     return true;
   }
   // The library's green wallpaper, or the built-in picture when it has none; both are JPEG
@@ -318,8 +357,11 @@ bool TfrmMain::LoadWallpaper() {
   }
   // Rewritten at every start; an identical file is left alone, which comes to the same.
   const std::string copy = ProgramFile("Data\\wallpaper_green.jpg");
-  if (Sys().files->ReadFile(copy) == jpeg) return true;
-  return Sys().files->WriteFileAtomic(copy, *jpeg);
+  // Only a file of the same size is read to compare.
+  if (Sys().files->ReadFile(copy, jpeg->size()).bytes == *jpeg) return true;
+  if (Sys().files->WriteFileAtomic(copy, *jpeg)) return true;
+  platform::Log::Write("Cannot write " + copy);
+  return true;
 }
 
 bool TfrmMain::ShowWallpaper(std::string_view bytes) {
@@ -365,6 +407,10 @@ void TfrmMain::RunOnStartup() {
   for (const IniEntry& line : Global().Config->ReadRunOnStartup()) {
     // Messages are handled between programs, so a long list does not freeze the window.
     ui::App().ProcessMessages();
+    if (const auto reason = UnrunnableReason(line.value)) {
+      platform::Log::Write("Start-up program " + line.key + " skipped: " + std::string(*reason));
+      continue;
+    }
     ui::App().Guard([&] {
       if (Sys().shell->Open(line.value, "", "", platform::ShowCommand::Show) <= 32) {
         Sys().shell->RunCommandLine(line.value, "", platform::ShowCommand::Show);

@@ -3,6 +3,7 @@
 // owns the catalogue, the screen's controls, the hidden source pictures and the three timers,
 // and runs the start-up sequence when it is made.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/WallpaperPrefetch.h"
@@ -68,8 +69,15 @@ class TfrmMain final : public ui::Form {
   // The window buttons built anew for the panel as it lies now.
   void BuildWindowButtons();
 
-  // Opens every program of the start-up list, one after the other.
+  // Opens every program of the start-up list, one after the other; an entry the system cannot
+  // run (empty, longer than a command line can be, a device name) is skipped and logged.
   void RunOnStartup();
+
+  // The one notice for the user after a start-up that found a file it could not read, refused
+  // (beyond its size limit), set aside, or a setting that did not convert: the translated
+  // `StartupNotice` text, to be shown once and small. Empty after a clean start-up; the
+  // details are in the developer's log.
+  const std::string& StartupNotice() const { return startupNotice_; }
   // Asks the system to trim the working set; on failure lets waiting messages through instead.
   void TrimWorkingSet();
 
@@ -80,7 +88,8 @@ class TfrmMain final : public ui::Form {
   void WireMenuActions(dialogs::MenuWindows& menus);
   // After a panel size or caption change: the slider, the sidebar with the pointed tab, the arrows.
   void RedrawAfterPanelChange();
-  // The start-up sequence: each step returns false when it failed, which ends the sequence.
+  // The start-up sequence. Every step runs, whatever the ones before it gave: a step returns
+  // false when it failed, which costs only what it would have set up (it logs why).
   void FormCreate();
   bool PlaceOnScreen();
   bool LoadResourcePictures();
@@ -106,6 +115,9 @@ class TfrmMain final : public ui::Form {
   dialogs::TfrmHint* hint_ = nullptr;
   dialogs::MenuWindows* menus_ = nullptr;
   bool labelsAttached_ = false;
+  // Something was unreadable, refused or set aside during the start-up.
+  bool startupTrouble_ = false;
+  std::string startupNotice_;
 };
 
 }  // namespace app

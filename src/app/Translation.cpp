@@ -56,6 +56,8 @@ constexpr TextKey kTextKeys[] = {
     {"Constants", "Program", "Программа:", &TranslationTexts::Program},
     {"Constants", "Browse", "Выбор...", &TranslationTexts::Browse},
     {"Constants", "Save", "Сохранить...", &TranslationTexts::Save},
+    {"Constants", "StartupNotice", "Не все файлы удалось прочитать; подробности в журнале.",
+     &TranslationTexts::StartupNotice},
     {"Texts", "Text1", "Использовать иконки формата Vista/Windows 7", &TranslationTexts::Text1},
     {"Texts", "Text2", "Размер извлекаемой иконки:", &TranslationTexts::Text2},
     {"Texts", "Text3", "Удаление", &TranslationTexts::Text3},
@@ -173,8 +175,10 @@ TranslationTexts ReadTranslation(const IniFile& file) {
 }
 
 TranslationTexts LoadTranslation(platform::FileSystem& files, platform::AnsiCodePage& codePage,
-                                 const std::string& programFolder) {
-  return ReadTranslation(IniFile::LoadOrEmpty(files, codePage, Path(programFolder)));
+                                 const std::string& programFolder, bool* unreadable) {
+  const std::optional<IniFile> file = IniFile::Load(files, codePage, Path(programFolder));
+  if (unreadable) *unreadable = !file;
+  return ReadTranslation(file ? *file : IniFile{});
 }
 
 SetupFormTexts ReadSetupFormTexts(const IniFile& file) {

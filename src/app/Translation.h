@@ -54,6 +54,8 @@ struct TranslationTexts {
   std::string Program;
   std::string Browse;
   std::string Save;
+  // Told once after a start-up that found a file it could not read, refused or set aside.
+  std::string StartupNotice;
   // Texts
   std::string Text1;
   std::string Text2;
@@ -142,8 +144,10 @@ struct SetupFormTexts {
 
 // `Menu31_Text5` and `Menu41_Text2` default to the (translated) `Font` text with "...".
 TranslationTexts ReadTranslation(const IniFile& file);
+// `unreadable`, when given, is set to whether translation.ini exists but was refused or could not
+// be read (the built-in texts are used then).
 TranslationTexts LoadTranslation(platform::FileSystem& files, platform::AnsiCodePage& codePage,
-                                 const std::string& programFolder);
+                                 const std::string& programFolder, bool* unreadable = nullptr);
 inline TranslationTexts BuiltInTranslation() { return ReadTranslation(IniFile{}); }
 
 SetupFormTexts ReadSetupFormTexts(const IniFile& file);

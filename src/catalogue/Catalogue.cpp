@@ -1,6 +1,7 @@
 #include "catalogue/Catalogue.h"
 
 #include "catalogue/LegacyImport.h"
+#include "platform/Log.h"
 
 #include <map>
 #include <memory>
@@ -27,45 +28,102 @@ Catalogue::Catalogue(platform::FileSystem& files, platform::PictureCodecs& codec
                      platform::AnsiCodePage& ansi, std::string programFolder)
     : files_(files), codecs_(codecs), ansi_(ansi), programFolder_(std::move(programFolder)) {}
 
-std::string Catalogue::KeepAside(const std::string* bytes) {
+std::string Catalogue::KeepAside(const platform::FileRead& read) {
   const std::string path = ItemsPath();
+  const std::optional<platform::FileStamp> stamp = files_.Stamp(path);
+  if (!stamp) {
+    platform::Log::Write("Cannot keep aside " + path + ": its size is unknown");
+    return {};
+  }
+  std::uint64_t kept = 0;
   for (int k = 0; k < kMaxKeptCopies; ++k) {
     const std::string copy = path + ".bad" + (k == 0 ? std::string() : std::to_string(k));
-    if (files_.FileExists(copy)) {
-      // A later load of the same broken file must not pile up copies of it.
-      if (bytes && files_.ReadFile(copy) == *bytes) return copy;
+    if (const std::optional<platform::FileStamp> copyStamp = files_.Stamp(copy)) {
+      kept += copyStamp->size;
+      // A later load of the same broken file must not pile up copies of it. Only a copy of
+      // the same size is read to compare; a file that could not be read is compared by its
+      // size and last-write time (the copy keeps that time).
+      if (copyStamp->size != stamp->size) continue;
+      const bool same = read.Ok() ? files_.ReadFile(copy, stamp->size).bytes == read.bytes
+                                  : copyStamp->modified == stamp->modified;
+      if (same) return copy;
       continue;
     }
-    return files_.CopyFileIfAbsent(path, copy) ? copy : std::string();
+    if (files_.FileExists(copy) || files_.DirectoryExists(copy)) continue;
+    if (kept + stamp->size > kMaxKeptBytes) {
+      platform::Log::Write("Not kept aside: " + path + " (the copies already take " + std::to_string(kept) +
+                           " bytes of at most " + std::to_string(kMaxKeptBytes) + ")");
+      return {};
+    }
+    if (!files_.CopyFileIfAbsent(path, copy)) {
+      platform::Log::Write("Cannot keep aside " + path + " as " + copy);
+      return {};
+    }
+    platform::Log::Write("Kept aside: " + path + " as " + copy);
+    return copy;
   }
-  return std::string();
+  platform::Log::Write("Not kept aside: " + path + " (" + std::to_string(kMaxKeptCopies) + " copies exist)");
+  return {};
 }
 
 LoadResult Catalogue::LoadFromFile() {
   const std::string path = ItemsPath();
-  if (!files_.FileExists(path)) return {LoadStatus::Missing, {}};
+  const platform::FileRead read = platform::ReadFileLogged(files_, path, kMaxFileBytes);
   LoadResult result;
-  const std::optional<std::string> bytes = files_.ReadFile(path);
-  if (!bytes) {
-    result.status = LoadStatus::CannotRead;
-  } else {
-    result.status = StatusOf(ReadItemsDat(*bytes, VST, ansi_));
-    if (result.Loaded()) {
-      mustKeepAside_ = false;
+  switch (read.result) {
+    case platform::FileRead::Result::Missing:
+      guard_ = Guard::None;
       return result;
-    }
+    case platform::FileRead::Result::TooLarge:
+      // Not copied: a copy would take as much disk again, at every start. Nothing replaces it.
+      result.status = LoadStatus::TooLarge;
+      guard_ = Guard::NeverReplace;
+      return result;
+    case platform::FileRead::Result::CannotRead:
+      result.status = LoadStatus::CannotRead;
+      break;
+    case platform::FileRead::Result::Read:
+      result.status = StatusOf(ReadItemsDat(read.bytes, VST, ansi_));
+      if (result.Loaded()) {
+        guard_ = Guard::None;
+        return result;
+      }
+      platform::Log::Write("Cannot take " + path + " whole: it is damaged or of another format");
+      break;
   }
-  result.keptAs = KeepAside(bytes ? &*bytes : nullptr);
-  mustKeepAside_ = result.keptAs.empty();
+  result.keptAs = KeepAside(read);
+  guard_ = result.keptAs.empty() ? Guard::KeepAsideFirst : Guard::None;
   return result;
 }
 
 bool Catalogue::SaveToFile() {
-  if (mustKeepAside_) {
-    if (KeepAside(nullptr).empty()) return false;
-    mustKeepAside_ = false;
+  const std::string path = ItemsPath();
+  if (guard_ == Guard::NeverReplace) {
+    // Until the user takes the file away.
+    if (files_.Stamp(path) || files_.FileExists(path)) {
+      platform::Log::Write("Not saved: " + path + " is beyond the size the program reads and is left as it is");
+      return false;
+    }
+    guard_ = Guard::None;
   }
-  return files_.WriteFileAtomic(ItemsPath(), WriteItemsDat(VST));
+  if (guard_ == Guard::KeepAsideFirst) {
+    const platform::FileRead read = files_.ReadFile(path, kMaxFileBytes);
+    if (read.result == platform::FileRead::Result::TooLarge) {
+      guard_ = Guard::NeverReplace;
+      platform::Log::Write("Not saved: " + path + " is beyond the size the program reads and is left as it is");
+      return false;
+    }
+    if (read.result != platform::FileRead::Result::Missing && KeepAside(read).empty()) {
+      platform::Log::Write("Not saved: " + path + " could not be read and could not be kept aside");
+      return false;
+    }
+    guard_ = Guard::None;
+  }
+  if (!files_.WriteFileAtomic(path, WriteItemsDat(VST))) {
+    platform::Log::Write("Not saved: writing " + path + " was refused (read-only, or the disk refused it)");
+    return false;
+  }
+  return true;
 }
 
 LoadResult Catalogue::LoadTreeFromDAT() {
@@ -78,14 +136,15 @@ LoadResult Catalogue::LoadTreeFromDAT() {
   return result;
 }
 
-void Catalogue::LoadTreeFromIni() { catalogue::LoadTreeFromIni(VST, files_, ansi_, programFolder_); }
+int Catalogue::LoadTreeFromIni() { return catalogue::LoadTreeFromIni(VST, files_, ansi_, programFolder_); }
 
 FirstTabResult Catalogue::CreateFirstTab(std::string_view favoritesName,
                                          const ui::PictureRef& favoritesPicture) {
   FirstTabResult result;
   const Node tab = VST.AddChild();
   TItemData& data = *VST.GetNodeData(tab);
-  data.Caption = favoritesName;
+  // The translated name becomes a caption as if typed: cut to what a caption takes.
+  data.Caption.AssignTyped(favoritesName);
   const std::string picturePath = programFolder_ + "Data\\Favorites.png";
   // Without a picture (no resource library) there is nothing to write; the tab then shows the
   // error picture like any tab whose picture file is missing.

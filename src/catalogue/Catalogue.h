@@ -5,8 +5,13 @@
 //
 // An items.dat that exists but cannot be read in full is never lost: its bytes are kept aside as
 // items.dat.bad (then items.dat.bad1, .bad2, …; never overwriting an earlier copy) as soon as the
-// load fails, and saving is refused until such a copy exists.
+// load fails, and saving is refused until such a copy exists. The same file is kept aside once:
+// an earlier copy of the same bytes (or, for a file that cannot be read, of the same size and
+// last-write time) counts. The copies together never take more than kMaxKeptBytes of disk.
+// An items.dat beyond kMaxFileBytes is neither read nor copied: it stays where it is and
+// saving is refused for as long as it is there.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +29,7 @@ enum class LoadStatus {
   Loaded,
   Missing,     // no items.dat: the tree keeps its content
   CannotRead,  // items.dat exists but could not be read at all: the tree keeps its content
+  TooLarge,    // items.dat is beyond kMaxFileBytes: refused unread, the tree keeps its content
   BadSignature,
   UnsupportedVersion,
   Corrupt,     // the tree holds the nodes read before the fault
@@ -35,6 +41,8 @@ struct LoadResult {
   // empty when no copy could be made (then SaveToFile refuses until one can).
   std::string keptAs;
   bool Loaded() const { return status == LoadStatus::Loaded; }
+  // The file was there and its catalogue could not be taken whole.
+  bool Failed() const { return status != LoadStatus::Loaded && status != LoadStatus::Missing; }
 };
 
 struct FirstTabResult {
@@ -68,20 +76,32 @@ class Catalogue {
   FirstTabResult CreateFirstTab(std::string_view favoritesName, const ui::PictureRef& favoritesPicture);
 
   // Adds the tabs of the older layout under MainMenu\ (see LegacyImport.h); writes nothing.
-  void LoadTreeFromIni();
+  // The number of its files that exist but could not be read.
+  int LoadTreeFromIni();
 
+  // The largest items.dat that is read; a larger one is refused unread.
+  static constexpr std::uint64_t kMaxFileBytes = platform::kMaxCatalogueFileBytes;
   // How many copies items.dat.bad, .bad1, … may pile up before keeping aside gives up.
   static constexpr int kMaxKeptCopies = 100;
+  // What all the copies together may take: a copy that would go beyond it is not made (and
+  // saving stays refused). Two copies of the largest readable file.
+  static constexpr std::uint64_t kMaxKeptBytes = 2 * kMaxFileBytes;
 
  private:
-  // Keeps the unreadable items.dat aside unless an identical copy is kept already.
-  std::string KeepAside(const std::string* bytes);
+  enum class Guard {
+    None,
+    KeepAsideFirst,  // an unreadable file is there and could not be kept aside yet
+    NeverReplace,    // a file beyond the limit is there: it is not ours to overwrite
+  };
+  // Keeps the unreadable items.dat aside unless the same file is kept already; `read` is what
+  // reading it gave. The copy's name, or empty when none could be made.
+  std::string KeepAside(const platform::FileRead& read);
 
   platform::FileSystem& files_;
   platform::PictureCodecs& codecs_;
   platform::AnsiCodePage& ansi_;
   std::string programFolder_;
-  bool mustKeepAside_ = false;
+  Guard guard_ = Guard::None;
 };
 
 }  // namespace catalogue

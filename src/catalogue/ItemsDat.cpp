@@ -294,15 +294,14 @@ std::optional<StoredText> ReadStoredText(Reader& in) {
   return StoredText{*tag, *bytes};
 }
 
-// Texts longer than a field's capacity are cut on assignment; converting only a generous prefix
-// keeps a text that claims megabytes from costing more than its field can hold. Every character
-// takes at most 4 bytes in UTF-8 or a multi-byte code page, and at most 2 UTF-16 units.
-// Well-formed UTF-8 and ASCII go into the field as they are; `scratch` holds the other
-// conversions, so that a field's own buffer is the only one written.
+// A text is kept whole, however long: it is written back as it was read. Its length is bounded
+// by the bytes that are there (ReadStoredText checked it against the input). Well-formed UTF-8
+// and ASCII go into the field as they are; `scratch` holds the other conversions, so that a
+// field's own buffer is the only one written.
 template <std::size_t MaxChars>
 void Convert(const StoredText& text, platform::AnsiCodePage& ansi, std::string& scratch,
              LimitedText<MaxChars>& field) {
-  const std::string_view bytes = text.bytes.substr(0, 4 * MaxChars);
+  const std::string_view bytes = text.bytes;
   if (bytes.empty()) {
     field.clear();
     return;

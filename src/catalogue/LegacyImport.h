@@ -11,9 +11,11 @@
 namespace catalogue {
 
 // `programFolder` ends in a separator. INI files without a byte-order mark are read in the ANSI
-// code page; names keep every character, and folders are looked up under the names as stored
-// (cut to 50 characters).
-void LoadTreeFromIni(ItemTree& tree, platform::FileSystem& files, platform::AnsiCodePage& codePage,
-                     const std::string& programFolder);
+// code page; names are cut to 50 characters, as typed names are, and folders are looked up under
+// the names as stored. Programs and picture paths are kept whole.
+// Returns how many of its files exist but were refused (beyond the INI limit) or could not be
+// read; each reads as empty.
+int LoadTreeFromIni(ItemTree& tree, platform::FileSystem& files, platform::AnsiCodePage& codePage,
+                    const std::string& programFolder);
 
 }  // namespace catalogue

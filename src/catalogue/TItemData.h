@@ -1,6 +1,8 @@
 #pragma once
-// The record of every catalogue node. Texts are UTF-8 and keep every character; each field holds
-// at most its capacity in characters, cut on assignment and never inside a character.
+// The record of every catalogue node. Texts are UTF-8 and keep every character. Each text field
+// has a capacity in characters: the most the user may type into it (AssignTyped cuts there,
+// never inside a character). What a file holds is kept whole, so that a catalogue is written
+// back as it was read: a path cut short would name another file.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,21 +12,24 @@
 
 namespace catalogue {
 
-// A text that never holds more than MaxChars characters: whatever is assigned is cut to fit.
+// A text whose typed form holds at most MaxChars characters. Plain assignment keeps every
+// character (a file's text); AssignTyped cuts what the user typed to the capacity.
 template <std::size_t MaxChars>
 class LimitedText {
  public:
   static constexpr std::size_t kMaxChars = MaxChars;
 
   LimitedText() = default;
-  LimitedText(std::string_view text) : text_(platform::TruncateChars(text, MaxChars)) {}
+  LimitedText(std::string_view text) : text_(text) {}
   LimitedText(const char* text) : LimitedText(std::string_view(text)) {}
   LimitedText(const std::string& text) : LimitedText(std::string_view(text)) {}
 
   LimitedText& operator=(std::string_view text) {
-    text_.assign(platform::TruncateChars(text, MaxChars));
+    text_.assign(text);
     return *this;
   }
+  // What the user typed, cut to the capacity.
+  void AssignTyped(std::string_view text) { text_.assign(platform::TruncateChars(text, MaxChars)); }
   LimitedText& operator=(const char* text) { return *this = std::string_view(text); }
   LimitedText& operator=(const std::string& text) { return *this = std::string_view(text); }
 

@@ -38,14 +38,18 @@ ui::PictureRef NodePictures::Shown(const std::string& file, int width, int heigh
 }
 
 ui::PictureRef NodePictures::Make(const std::string& file, int width, int height, PictureFit fit) {
-  const std::optional<std::string> bytes = files_.ReadFile(file);
-  if (!bytes) return nullptr;
+  const platform::FileRead read = platform::ReadFileLogged(files_, file, platform::kMaxPictureFileBytes);
+  if (read.result == platform::FileRead::Result::TooLarge || read.result == platform::FileRead::Result::CannotRead) {
+    ++refused_;
+  }
+  if (!read.Ok()) return nullptr;
+  const std::string& bytes = read.bytes;
   ++decodes_;
   // A picture of more than twice kExactSide a side is reduced as it is decoded, so none costs
   // more than a few megabytes on the way; smaller ones are scaled from the whole picture, as
   // they always were.
   std::optional<ui::Bitmap> decoded =
-      codecs_.DecodeForDisplay(*bytes, {std::max(width, kExactSide), std::max(height, kExactSide)});
+      codecs_.DecodeForDisplay(bytes, {std::max(width, kExactSide), std::max(height, kExactSide)});
   if (!decoded || decoded->Empty()) {
     platform::Log::Write("picture not shown, it does not decode: " + file);
     return nullptr;

@@ -40,6 +40,10 @@ class NodePictures {
   std::size_t Bytes() const { return bytes_; }
   // How many files were decoded: each file once per size, however often it is shown.
   int Decodes() const { return decodes_; }
+  // Picture files that exist but were refused (beyond the picture limit) or could not be read;
+  // missing files and pictures that do not decode are not counted: the error picture is their
+  // look.
+  int Refused() const { return refused_; }
 
  private:
   using Key = std::tuple<std::string, int, int, PictureFit>;
@@ -56,6 +60,7 @@ class NodePictures {
   std::list<const Key*> recency_;  // most recently used first
   std::size_t bytes_ = 0;
   int decodes_ = 0;
+  int refused_ = 0;
 };
 
 // The size a picture of `source` size takes when fitted inside width × height keeping its

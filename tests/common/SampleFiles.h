@@ -15,9 +15,10 @@ inline void FillCatalogue(catalogue::ItemTree& tree) {
                  const std::string& icon) {
     const catalogue::Node node = tree.AddChild(parent);
     auto& data = *tree.GetNodeData(node);
-    data.Caption = caption;
-    data.Exec = exec;
-    data.IconFile = icon;
+    // As typed by the user: the long ones are cut to what each field takes.
+    data.Caption.AssignTyped(caption);
+    data.Exec.AssignTyped(exec);
+    data.IconFile.AssignTyped(icon);
     data.SourceFolder = exec.empty() ? "" : "C:\\Programs";
     return node;
   };

@@ -47,4 +47,6 @@ rm -rf "$program"
 check "launcher screen (tests/e2e/screen.sh)" bash "$(dirname "$0")/screen.sh"
 # The top panel: its size and colour written by its own clicks, the tab menu opened and closed.
 check "top panel (tests/e2e/panel.sh)" bash "$(dirname "$0")/panel.sh"
+# Unlucky program folders: a bad settings value, a catalogue far beyond the reader's limit.
+check "unlucky program folders (tests/e2e/reliability.sh)" bash "$(dirname "$0")/reliability.sh"
 [ "$failures" -eq 0 ]

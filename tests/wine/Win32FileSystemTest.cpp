@@ -81,5 +81,65 @@ TEST(Win32FileSystem, ListsCopiesAndRemoves) {
   EXPECT_FALSE(files.ReadFile(folder / "Sub").has_value());
 }
 
+// A file of `size` bytes made by moving its end: no byte is written, so it takes no disk.
+void MakeSparseFile(const std::string& path, std::int64_t size) {
+  const HANDLE file = CreateFileW(winetest::Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  LARGE_INTEGER end;
+  end.QuadPart = size;
+  EXPECT_TRUE(SetFilePointerEx(file, end, nullptr, FILE_BEGIN));
+  EXPECT_TRUE(SetEndOfFile(file));
+  CloseHandle(file);
+}
+
+TEST(Win32FileSystem, LearnsTheSizeFirstAndRefusesALargerFileUnread) {
+  TempFolder folder;
+  Win32FileSystem files;
+  const std::string huge = folder / "items.dat";
+  MakeSparseFile(huge, std::int64_t{2} << 30);  // 2 GiB: more than a 32-bit program can hold
+  FileRead read = files.ReadFile(huge, kMaxCatalogueFileBytes);
+  EXPECT_EQ(read.result, FileRead::Result::TooLarge);
+  EXPECT_EQ(read.size, std::uint64_t{2} << 30);
+  EXPECT_TRUE(read.bytes.empty());
+  EXPECT_FALSE(files.ReadFile(huge).has_value());
+
+  ASSERT_TRUE(files.WriteFileAtomic(folder / "ten.bin", "0123456789"));
+  EXPECT_EQ(files.ReadFile(folder / "ten.bin", 10).bytes, "0123456789");
+  EXPECT_EQ(files.ReadFile(folder / "ten.bin", 9).result, FileRead::Result::TooLarge);
+  ASSERT_TRUE(files.CreateFolder(folder / "Sub"));
+  EXPECT_EQ(files.ReadFile(folder / "Sub", 100).result, FileRead::Result::Missing);
+  EXPECT_EQ(files.ReadFile(folder / "none", 100).result, FileRead::Result::Missing);
+  // A device is no file of ours, whatever it would give.
+  EXPECT_NE(files.ReadFile("NUL", 100).result, FileRead::Result::Read);
+}
+
+TEST(Win32FileSystem, ReadOnlyFileIsNeverReplaced) {
+  TempFolder folder;
+  Win32FileSystem files;
+  const std::string path = folder / "Tessaro.ini";
+  ASSERT_TRUE(files.WriteFileAtomic(path, "old"));
+  ASSERT_TRUE(SetFileAttributesW(winetest::Wide(path).c_str(), FILE_ATTRIBUTE_READONLY));
+  EXPECT_FALSE(files.WriteFileAtomic(path, "new"));
+  EXPECT_EQ(files.ReadFile(path), "old");
+  EXPECT_TRUE(GetFileAttributesW(winetest::Wide(path).c_str()) & FILE_ATTRIBUTE_READONLY);
+  EXPECT_FALSE(files.FileExists(path + ".tmp"));
+  SetFileAttributesW(winetest::Wide(path).c_str(), FILE_ATTRIBUTE_NORMAL);  // so that the folder can go
+}
+
+TEST(Win32FileSystem, CopyKeepsSizeAndLastWriteTime) {
+  TempFolder folder;
+  Win32FileSystem files;
+  ASSERT_TRUE(files.WriteFileAtomic(folder / "a", "12345"));
+  ASSERT_TRUE(files.CopyFileIfAbsent(folder / "a", folder / "b"));
+  const auto a = files.Stamp(folder / "a");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->size, 5u);
+  EXPECT_EQ(files.Stamp(folder / "b"), a);
+  EXPECT_FALSE(files.Stamp(folder / "missing"));
+  ASSERT_TRUE(files.CreateFolder(folder / "Sub"));
+  EXPECT_FALSE(files.Stamp(folder / "Sub"));
+}
+
 }  // namespace
 }  // namespace platform::win32

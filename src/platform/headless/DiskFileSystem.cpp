@@ -1,9 +1,11 @@
 #include "platform/headless/DiskFileSystem.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -34,18 +36,56 @@ bool DiskFileSystem::CreateFolder(const std::string& path) {
   return DirectoryExists(path);
 }
 
-std::optional<std::string> DiskFileSystem::ReadFile(const std::string& path) {
-  if (!FileExists(path)) return std::nullopt;
-  std::ifstream in(NativePath(path), std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
-  in.seekg(0);
-  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
-  return bytes;
+FileRead DiskFileSystem::ReadFile(const std::string& path, std::uint64_t maxBytes) {
+  FileRead read;
+  // Non-blocking, so that a named pipe where a file should be does not hold the start-up.
+  const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    read.result = errno == ENOENT || errno == ENOTDIR ? FileRead::Result::Missing : FileRead::Result::CannotRead;
+    return read;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    // A folder (or a device) where a file should be counts as no file.
+    read.result = S_ISDIR(info.st_mode) ? FileRead::Result::Missing : FileRead::Result::CannotRead;
+    ::close(fd);
+    return read;
+  }
+  read.size = static_cast<std::uint64_t>(info.st_size);
+  if (read.size > maxBytes) {
+    read.result = FileRead::Result::TooLarge;
+    ::close(fd);
+    return read;
+  }
+  read.bytes.resize(static_cast<std::size_t>(read.size));
+  std::size_t done = 0;
+  read.result = FileRead::Result::Read;
+  while (done < read.bytes.size()) {
+    const ssize_t n = ::read(fd, read.bytes.data() + done, read.bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      read.result = FileRead::Result::CannotRead;
+      break;
+    }
+    if (n == 0) break;  // the file shrank while we read it
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (!read.Ok()) {
+    read.bytes.clear();
+    return read;
+  }
+  read.bytes.resize(done);
+  read.size = done;
+  return read;
 }
 
 bool DiskFileSystem::WriteFileAtomic(const std::string& path, std::string_view bytes) {
   const std::string target = NativePath(path);
+  // A read-only file is the user's word that it stays as it is; the rename below would replace
+  // it all the same. Decided by its mode bits, so that it holds for every user.
+  struct stat info {};
+  if (::stat(target.c_str(), &info) == 0 && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
   const std::string temporary = target + ".tmp";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return false;
@@ -68,9 +108,20 @@ bool DiskFileSystem::RemoveFile(const std::string& path) {
   return fs::remove(NativePath(path), ec);
 }
 
+std::optional<FileStamp> DiskFileSystem::Stamp(const std::string& path) {
+  struct stat info {};
+  if (::stat(NativePath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return FileStamp{static_cast<std::uint64_t>(info.st_size),
+                   static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
 bool DiskFileSystem::CopyFileIfAbsent(const std::string& from, const std::string& to) {
   std::error_code ec;
-  return fs::copy_file(NativePath(from), NativePath(to), fs::copy_options::none, ec);
+  if (!fs::copy_file(NativePath(from), NativePath(to), fs::copy_options::none, ec)) return false;
+  // As the Windows copy does, so that the copy is recognised by its size and time.
+  const auto time = fs::last_write_time(NativePath(from), ec);
+  if (!ec) fs::last_write_time(NativePath(to), time, ec);
+  return true;
 }
 
 std::vector<DirectoryEntry> DiskFileSystem::ListFolder(const std::string& path) {

@@ -10,9 +10,11 @@ class DiskFileSystem final : public FileSystem {
   bool FileExists(const std::string& path) override;
   bool DirectoryExists(const std::string& path) override;
   bool CreateFolder(const std::string& path) override;
-  std::optional<std::string> ReadFile(const std::string& path) override;
+  using FileSystem::ReadFile;
+  FileRead ReadFile(const std::string& path, std::uint64_t maxBytes) override;
   bool WriteFileAtomic(const std::string& path, std::string_view bytes) override;
   bool RemoveFile(const std::string& path) override;
+  std::optional<FileStamp> Stamp(const std::string& path) override;
   bool CopyFileIfAbsent(const std::string& from, const std::string& to) override;
   std::vector<DirectoryEntry> ListFolder(const std::string& path) override;
 

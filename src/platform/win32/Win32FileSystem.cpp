@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/win32/WideText.h"
 
@@ -65,32 +66,47 @@ bool Win32FileSystem::CreateFolder(const std::string& path) {
   return DirectoryExists(path);
 }
 
-std::optional<std::string> Win32FileSystem::ReadFile(const std::string& path) {
-  if (!UsableName(path)) return std::nullopt;
+FileRead Win32FileSystem::ReadFile(const std::string& path, std::uint64_t maxBytes) {
+  FileRead read;
+  if (!UsableName(path)) return read;
+  const DWORD attributes = Attributes(path);
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return read;
   Handle file(CreateFileW(Wide(path).c_str(), GENERIC_READ,
                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-  if (!file.Valid()) return std::nullopt;
+  read.result = FileRead::Result::CannotRead;
+  if (!file.Valid()) return read;
+  // A device or a pipe has no size to learn first: not a file of ours.
+  if (GetFileType(file.Get()) != FILE_TYPE_DISK) return read;
   LARGE_INTEGER size;
-  if (!GetFileSizeEx(file.Get(), &size) || size.QuadPart < 0 ||
-      static_cast<std::uint64_t>(size.QuadPart) > kMaxReadSize) {
-    return std::nullopt;
+  if (!GetFileSizeEx(file.Get(), &size) || size.QuadPart < 0) return read;
+  read.size = static_cast<std::uint64_t>(size.QuadPart);
+  if (read.size > std::min(maxBytes, kMaxReadSize)) {
+    read.result = FileRead::Result::TooLarge;
+    return read;
   }
-  std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
+  std::string bytes(static_cast<std::size_t>(read.size), '\0');
   std::size_t done = 0;
   while (done < bytes.size()) {
     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 24));
-    DWORD read = 0;
-    if (!::ReadFile(file.Get(), bytes.data() + done, chunk, &read, nullptr)) return std::nullopt;
-    if (read == 0) break;  // the file shrank while we read it
-    done += read;
+    DWORD got = 0;
+    if (!::ReadFile(file.Get(), bytes.data() + done, chunk, &got, nullptr)) return read;
+    if (got == 0) break;  // the file shrank while we read it
+    done += got;
   }
   bytes.resize(done);
-  return bytes;
+  read.result = FileRead::Result::Read;
+  read.size = done;
+  read.bytes = std::move(bytes);
+  return read;
 }
 
 bool Win32FileSystem::WriteFileAtomic(const std::string& path, std::string_view bytes) {
   if (!UsableName(path)) return false;
+  // A read-only file is the user's word that it stays as it is; MoveFileExW may replace it all
+  // the same (and drop the mode).
+  const DWORD existing = Attributes(path);
+  if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_READONLY)) return false;
   const std::wstring target = Wide(path);
   const std::wstring temporary = target + L".tmp";
   Handle file(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -106,6 +122,17 @@ bool Win32FileSystem::WriteFileAtomic(const std::string& path, std::string_view 
 
 bool Win32FileSystem::RemoveFile(const std::string& path) {
   return UsableName(path) && DeleteFileW(Wide(path).c_str());
+}
+
+std::optional<FileStamp> Win32FileSystem::Stamp(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!UsableName(path) || !GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data) ||
+      (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    return std::nullopt;
+  }
+  return FileStamp{(std::uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow,
+                   static_cast<std::int64_t>((std::uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32) |
+                                             data.ftLastWriteTime.dwLowDateTime)};
 }
 
 bool Win32FileSystem::CopyFileIfAbsent(const std::string& from, const std::string& to) {

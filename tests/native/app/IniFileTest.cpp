@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "MemoryFileSystem.h"
 #include "TempFolder.h"
+#include "platform/Log.h"
 #include "platform/Unicode.h"
 #include "platform/headless/Cp1251CodePage.h"
 #include "platform/headless/DiskFileSystem.h"
@@ -291,6 +293,59 @@ TEST(IniFileOnDisk, AFileThatCannotBeReadIsNeverReplaced) {
   EXPECT_FALSE(IniFile::Load(files, codePage, "x.ini"));
   EXPECT_FALSE(IniFile::WriteValue(files, codePage, "x.ini", "A", "k", "new"));
   EXPECT_EQ(files.writes, 0);
+}
+
+TEST_F(IniFileTest, Utf8WithoutByteOrderMarkIsReadAsUtf8AndStaysSo) {
+  const std::string text = "[Constants]\r\nFavorites=Избранное €\r\n";
+  IniFile file = Parse(text);
+  EXPECT_EQ(file.Encoding(), IniEncoding::Utf8NoBom);
+  EXPECT_EQ(file.Find("constants", "favorites"), "Избранное €");
+  ASSERT_TRUE(file.SetValue("Constants", "Close", "Выход ✓"));
+  EXPECT_EQ(file.ToBytes(codePage), text + "Close=Выход ✓\r\n") << "no byte-order mark is added";
+
+  // Plain ASCII and code-page text (practically never valid UTF-8) stay ANSI.
+  EXPECT_EQ(Parse("[A]\r\nk=v\r\n").Encoding(), IniEncoding::Ansi);
+  const IniFile ansi = Parse(*codePage.FromUtf8("[A]\r\nk=Дом\r\n"));
+  EXPECT_EQ(ansi.Encoding(), IniEncoding::Ansi);
+  EXPECT_EQ(ansi.Find("A", "k"), "Дом");
+}
+
+TEST_F(IniFileTest, CodePageTextThatAnEditLeavesAsValidUtf8GetsAByteOrderMark) {
+  // "\xD0\xB0" is "Р°" in Windows-1251 but "а" in UTF-8; the lone "\xFF" kept it ANSI.
+  IniFile file = Parse("[A]\r\nk=\xFF\r\nj=\xD0\xB0\r\n");
+  ASSERT_EQ(file.Encoding(), IniEncoding::Ansi);
+  ASSERT_TRUE(file.SetValue("A", "k", "x"));
+  const IniFile reread = Reread(file);
+  EXPECT_EQ(reread.Find("A", "j"), "Р°");
+  EXPECT_EQ(reread.Find("A", "k"), "x");
+}
+
+TEST_F(IniFileTest, SectionValuesAnswerAsFindDoes) {
+  const IniFile file = Parse("[Items]\n2=b\n1=a\n2=later\n3\n3=after a line without a value\nKey=x\n[Other]\n4=d\n");
+  const auto values = file.SectionValues("items");
+  for (const std::string key : {"1", "2", "3", "4", "key", "Key"}) {
+    const auto it = values.find(IniFile::FoldKey(key));
+    const std::optional<std::string> got = it == values.end() ? std::nullopt : std::optional(it->second);
+    EXPECT_EQ(got, file.Find("Items", key)) << key;
+  }
+  EXPECT_TRUE(file.SectionValues("missing").empty());
+}
+
+TEST(IniFileOnDisk, AFileBeyondTheLimitIsRefusedUnreadAndNeverReplaced) {
+  TempFolder folder;
+  platform::headless::DiskFileSystem files;
+  Cp1251CodePage codePage;
+  const std::string path = folder.Path() + "Tessaro.ini";
+  const std::string native = folder.Native() + "/Tessaro.ini";
+  std::ofstream(native, std::ios::binary) << "[A]\r\nk=old\r\n";
+  std::filesystem::resize_file(native, std::uintmax_t{600} << 20);  // sparse: takes no disk
+  platform::Log::Clear();
+  EXPECT_FALSE(IniFile::Load(files, codePage, path));
+  EXPECT_TRUE(platform::Log::Contains("Refused unread: " + path));
+  EXPECT_FALSE(IniFile::ReadValue(files, codePage, path, "A", "k")) << "read as absent";
+  EXPECT_FALSE(IniFile::WriteValue(files, codePage, path, "A", "k", "new"));
+  EXPECT_TRUE(platform::Log::Contains("Not saved (the file could not be read, so it is left as it is): " + path));
+  EXPECT_EQ(std::filesystem::file_size(native), std::uintmax_t{600} << 20);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "MemoryFileSystem.h"
 #include "TempFolder.h"
+#include "platform/Log.h"
 #include "platform/headless/Cp1251CodePage.h"
 #include "platform/headless/DiskFileSystem.h"
 
@@ -329,6 +330,64 @@ TEST_F(SettingsTest, TheSettingsDialogReadsTheFileAsItIsNow) {
   EXPECT_EQ(values.Gestures.UpLeft, "Проводник.exe");
   EXPECT_EQ(values.RunOnStartup, (std::vector<IniEntry>{{"1", "a.exe"}}));
   EXPECT_EQ(settings.ReadOnClose(), "Shutdown");
+}
+
+TEST_F(SettingsTest, SizesAndIntervalsBeyondWhatTheScreenShowsAreClampedAndTheFileKeepsThem) {
+  struct Case {
+    const char* text;
+    std::function<int(const SettingsCache&)> value;
+    int expected;
+  };
+  const Case cases[] = {
+      {"[Appearance]\nItemIconSize=4000\n", [](const SettingsCache& c) { return c.ItemIconSize; }, 256},
+      {"[Appearance]\nItemIconSize=1\n", [](const SettingsCache& c) { return c.ItemIconSize; }, 16},
+      {"[Appearance]\nSidebarIconSize=-48\n", [](const SettingsCache& c) { return c.SidebarIconSize; }, 16},
+      {"[Appearance]\nSidebarIconSize=96\n", [](const SettingsCache& c) { return c.SidebarIconSize; }, 96},
+      {"[Sidebar Font]\nSize=1000\n", [](const SettingsCache& c) { return c.SidebarFont.Size; }, 72},
+      {"[Item Font]\nSize=0\n", [](const SettingsCache& c) { return c.ItemFont.Size; }, 6},
+      {"[Item Font]\nSize=14\n", [](const SettingsCache& c) { return c.ItemFont.Size; }, 14},
+      {"[WiFi]\nInterval=0\n", [](const SettingsCache& c) { return c.Interval; }, 1},
+      {"[WiFi]\nInterval=2000000000\n", [](const SettingsCache& c) { return c.Interval; }, 3600},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.value(ReadWith(c.text)), c.expected) << c.text;
+    EXPECT_EQ(files.files[kIni], c.text) << "reading changes nothing in the file";
+  }
+}
+
+TEST_F(SettingsTest, WritersKeepTheCacheWithinRangeAndTheFileAsTyped) {
+  Settings settings(files, codePage, kFolder);
+  ASSERT_TRUE(settings.WriteItemIconSize(4000));
+  ASSERT_TRUE(settings.WriteItemFont({"Arial", 1000, ui::colors::White}));
+  EXPECT_EQ(settings.Cache().ItemIconSize, 256);
+  EXPECT_EQ(settings.Cache().ItemFont.Size, 72);
+  EXPECT_EQ(IniFile::ReadValue(files, codePage, kIni, "Appearance", "ItemIconSize"), "4000");
+  EXPECT_EQ(IniFile::ReadValue(files, codePage, kIni, "Item Font", "Size"), "1000");
+}
+
+TEST_F(SettingsTest, AFileBeyondTheLimitGivesDefaultsAndNoWriteLooksSaved) {
+  files.files[kIni] = "[Appearance]\r\nBigTopPanel=True\r\n" + std::string(IniFile::kMaxFileBytes, ';');
+  const std::string before = files.files[kIni];
+  Settings settings(files, codePage, kFolder);
+  platform::Log::Clear();
+  const SettingsReadResult result = settings.ReadAtStartup();
+  EXPECT_TRUE(result.fileUnreadable);
+  EXPECT_TRUE(result.Complete());
+  EXPECT_FALSE(settings.Cache().BigTopPanel);
+  EXPECT_FALSE(settings.WriteBigTopPanel(true)) << "the writer says the change was not saved";
+  EXPECT_TRUE(platform::Log::Contains("Not saved"));
+  EXPECT_EQ(files.writes, 0);
+  EXPECT_EQ(files.files[kIni], before);
+}
+
+TEST_F(SettingsTest, AReadOnlyFileIsNotReplacedAndTheWriteSaysSo) {
+  files.files[kIni] = "[Appearance]\r\nBigTopPanel=False\r\n";
+  files.readOnly.insert(kIni);
+  Settings settings(files, codePage, kFolder);
+  ASSERT_TRUE(settings.ReadAtStartup().Complete());
+  EXPECT_FALSE(settings.WriteBigTopPanel(true));
+  EXPECT_TRUE(settings.Cache().BigTopPanel) << "the change stays in memory";
+  EXPECT_EQ(files.files[kIni], "[Appearance]\r\nBigTopPanel=False\r\n");
 }
 
 }  // namespace

@@ -131,12 +131,13 @@ TEST(Startup, WiFiIntervalAndWallpaperComeFromTheSettings) {
   EXPECT_EQ(program.Main().tmrWiFi.Interval(), 10000);
 }
 
-TEST(Startup, UnconvertibleSettingEndsTheSequenceButTheWindowShows) {
+TEST(Startup, UnconvertibleSettingStopsTheReadingButNotTheStartUp) {
   ProgramFixture program;
   program.WriteFile("Tessaro.ini", "[WiFi]\r\nScanWiFi=maybe\r\nInterval=7\r\n");
   ASSERT_TRUE(program.Start());
   EXPECT_TRUE(program.Main().Visible());
   EXPECT_EQ(program.Main().tmrWiFi.Interval(), 3000) << "read after the failing key: default";
+  EXPECT_EQ(program.Main().Screen->GetSidebar().TabCount(), 1) << "the sidebar is drawn all the same";
 }
 
 }  // namespace

@@ -33,6 +33,26 @@ TEST(WallpaperPrefetch, BytesThatAreNoPictureGiveNoPicture) {
   EXPECT_FALSE(decoded->picture);
 }
 
+TEST(WallpaperPrefetch, AFileIsHandedOverByItsNameSoThatItIsNotReadAgain) {
+  platform::headless::PngJpegCodecs codecs;
+  const ui::Bitmap picture(6, 3, ui::OpaqueArgb(ui::colors::Red));
+  const std::string png = *codecs.EncodePng(picture);
+  WallpaperPrefetch prefetch;
+  prefetch.Start(codecs, png, [] { return ui::Size{6, 3}; }, "C:\\Обои\\red.png");
+  EXPECT_FALSE(prefetch.TakeFile("C:\\Обои\\other.png"));
+  EXPECT_FALSE(prefetch.TakeFile(""));
+  const auto decoded = prefetch.TakeFile("C:\\Обои\\red.png");
+  ASSERT_TRUE(decoded);
+  ASSERT_TRUE(decoded->picture);
+  EXPECT_EQ(*decoded->picture, picture);
+  EXPECT_FALSE(prefetch.TakeFile("C:\\Обои\\red.png")) << "handed over once";
+
+  WallpaperPrefetch library;  // bytes of no file are taken by their bytes only
+  library.Start(codecs, png, [] { return ui::Size{6, 3}; });
+  EXPECT_FALSE(library.TakeFile(""));
+  EXPECT_TRUE(library.Take(png));
+}
+
 TEST(WallpaperPrefetch, NothingStartedNothingTaken) {
   WallpaperPrefetch prefetch;
   EXPECT_FALSE(prefetch.Take(""));

@@ -21,7 +21,11 @@ class MemoryFileSystem final : public platform::FileSystem {
   bool failWrites = false;
   bool failCopies = false;
   std::set<std::string> unreadable;
+  // Cannot be read (locked, say) but can be copied, as the system's copy may still manage.
+  std::set<std::string> copyableOnly;
+  std::map<std::string, std::int64_t> times;  // last-write times; 0 where not set
   int writes = 0;
+  int copies = 0;
 
   bool FileExists(const std::string& path) override { return files.count(path) > 0; }
   bool DirectoryExists(const std::string& path) override { return folders.count(path) > 0; }
@@ -29,10 +33,17 @@ class MemoryFileSystem final : public platform::FileSystem {
     folders.insert(path);
     return true;
   }
-  std::optional<std::string> ReadFile(const std::string& path) override {
+  using platform::FileSystem::ReadFile;
+  platform::FileRead ReadFile(const std::string& path, std::uint64_t maxBytes) override {
+    using Result = platform::FileRead::Result;
+    platform::FileRead read;
     auto it = files.find(path);
-    if (it == files.end() || unreadable.count(path)) return std::nullopt;
-    return it->second;
+    if (it == files.end()) return read;
+    read.size = it->second.size();
+    const bool cannot = unreadable.count(path) || copyableOnly.count(path);
+    read.result = cannot ? Result::CannotRead : read.size > maxBytes ? Result::TooLarge : Result::Read;
+    if (read.Ok()) read.bytes = it->second;
+    return read;
   }
   bool WriteFileAtomic(const std::string& path, std::string_view bytes) override {
     if (failWrites) return false;
@@ -41,10 +52,18 @@ class MemoryFileSystem final : public platform::FileSystem {
     return true;
   }
   bool RemoveFile(const std::string& path) override { return files.erase(path) > 0; }
+  std::optional<platform::FileStamp> Stamp(const std::string& path) override {
+    auto it = files.find(path);
+    if (it == files.end()) return std::nullopt;
+    auto time = times.find(path);
+    return platform::FileStamp{it->second.size(), time == times.end() ? 0 : time->second};
+  }
   bool CopyFileIfAbsent(const std::string& from, const std::string& to) override {
     auto it = files.find(from);
     if (failCopies || it == files.end() || unreadable.count(from) || files.count(to)) return false;
     files[to] = it->second;
+    if (times.count(from)) times[to] = times[from];
+    ++copies;
     return true;
   }
   std::vector<platform::DirectoryEntry> ListFolder(const std::string&) override { return {}; }

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
 #include "TempFolder.h"
 #include "catalogue/CatalogueFakes.h"
 #include "catalogue/DatBytes.h"
 #include "catalogue/TreeText.h"
+#include "platform/Log.h"
 #include "platform/headless/Cp1251CodePage.h"
 #include "platform/headless/DiskFileSystem.h"
 
@@ -192,6 +197,111 @@ TEST(CatalogueOnDisk, FirstCatalogueReadsBackWithItsPicture) {
   const auto written = disk.ReadFile(second.VST.GetNodeData(second.VST.GetFirstChild(second.VST.Root()))->IconFile.str());
   ASSERT_TRUE(written);
   EXPECT_EQ(codecs.Decode(*written)->Width(), 7);
+}
+
+TEST_F(CatalogueTest, FileThatCannotBeComparedIsRecognisedBySizeAndTime) {
+  files.files[kItems] = BrokenFile();
+  files.copyableOnly.insert(kItems);
+  files.times[kItems] = 1000;
+  EXPECT_EQ(catalogue.LoadFromFile().keptAs, "C:\\T\\items.dat.bad");
+  EXPECT_EQ(catalogue.LoadFromFile().keptAs, "C:\\T\\items.dat.bad") << "the same file is kept once";
+  EXPECT_EQ(files.copies, 1);
+
+  files.times[kItems] = 2000;  // written again since: another file of the same size
+  EXPECT_EQ(catalogue.LoadFromFile().keptAs, "C:\\T\\items.dat.bad1");
+  files.files[kItems] += "z";  // another size
+  EXPECT_EQ(catalogue.LoadFromFile().keptAs, "C:\\T\\items.dat.bad2");
+  EXPECT_EQ(files.copies, 3);
+  ASSERT_TRUE(catalogue.SaveToFile()) << "kept aside: it may be replaced";
+}
+
+// Files of their real size on the native disk, sparse, so that nothing takes the space.
+class CatalogueOnDiskTest : public ::testing::Test {
+ protected:
+  std::string Native(const std::string& name) const { return folder.Native() + "/" + name; }
+  void Sparse(const std::string& name, std::uintmax_t size, const std::string& head = "x") {
+    std::ofstream(Native(name), std::ios::binary) << head;
+    std::filesystem::resize_file(Native(name), size);
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Native())) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  TempFolder folder;
+  platform::headless::DiskFileSystem disk;
+  FakePictureCodecs codecs;
+  platform::headless::Cp1251CodePage ansi;
+};
+
+TEST_F(CatalogueOnDiskTest, FileBeyondTheLimitIsNeitherReadNorCopiedNorReplaced) {
+  const std::uintmax_t size = std::uintmax_t{2} << 30;  // 2 GiB
+  Sparse("items.dat", size, Signature());
+  platform::Log::Clear();
+  for (int start = 0; start < 2; ++start) {
+    Catalogue catalogue(disk, codecs, ansi, folder.Path());
+    const LoadResult result = catalogue.LoadTreeFromDAT();
+    EXPECT_EQ(result.status, LoadStatus::TooLarge);
+    EXPECT_TRUE(result.Failed());
+    EXPECT_EQ(result.keptAs, "");
+    AddTreeText(catalogue.VST, "New");
+    EXPECT_FALSE(catalogue.SaveToFile());
+    EXPECT_EQ(Names(), std::vector<std::string>{"items.dat"}) << "no copy, no temporary file";
+    EXPECT_EQ(std::filesystem::file_size(Native("items.dat")), size);
+  }
+  const auto lines = platform::Log::Lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [&](const std::string& line) { return line.starts_with("Refused unread: " + folder.Path()); }),
+            1) << "the same file is told once";
+  // Once the user takes it away, the catalogue in memory is saved.
+  Catalogue catalogue(disk, codecs, ansi, folder.Path());
+  ASSERT_EQ(catalogue.LoadFromFile().status, LoadStatus::TooLarge);
+  std::filesystem::remove(Native("items.dat"));
+  AddTreeText(catalogue.VST, "New");
+  EXPECT_TRUE(catalogue.SaveToFile());
+}
+
+TEST_F(CatalogueOnDiskTest, CopiesNeverTakeMoreThanTheirBound) {
+  // Earlier copies of other broken files, together near the bound.
+  Sparse("items.dat.bad", Catalogue::kMaxFileBytes);
+  Sparse("items.dat.bad1", Catalogue::kMaxKeptBytes - Catalogue::kMaxFileBytes - 10);
+  const std::string broken = Signature() + Le32(1) + "junk that is no node";
+  std::ofstream(Native("items.dat"), std::ios::binary) << broken;
+  Catalogue catalogue(disk, codecs, ansi, folder.Path());
+  platform::Log::Clear();
+  EXPECT_EQ(catalogue.LoadFromFile().keptAs, "");
+  EXPECT_TRUE(platform::Log::Contains("Not kept aside"));
+  EXPECT_FALSE(disk.FileExists(folder.Path() + "items.dat.bad2"));
+  AddTreeText(catalogue.VST, "New");
+  EXPECT_FALSE(catalogue.SaveToFile()) << "not kept aside, so not replaced";
+  EXPECT_EQ(disk.ReadFile(folder.Path() + "items.dat"), broken);
+
+  // With room again (the user removed a copy), it is kept aside and saving goes on.
+  std::filesystem::remove(Native("items.dat.bad1"));
+  EXPECT_TRUE(catalogue.SaveToFile());
+  EXPECT_EQ(disk.ReadFile(folder.Path() + "items.dat.bad1"), broken);
+}
+
+TEST_F(CatalogueOnDiskTest, ReadOnlyCatalogueIsNeverReplaced) {
+  {
+    Catalogue first(disk, codecs, ansi, folder.Path());
+    AddTreeText(first.VST, "A");
+    ASSERT_TRUE(first.SaveToFile());
+  }
+  const std::string saved = *disk.ReadFile(folder.Path() + "items.dat");
+  std::filesystem::permissions(Native("items.dat"), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+  Catalogue catalogue(disk, codecs, ansi, folder.Path());
+  ASSERT_TRUE(catalogue.LoadFromFile().Loaded());
+  AddTreeText(catalogue.VST, "B");
+  platform::Log::Clear();
+  EXPECT_FALSE(catalogue.SaveToFile());
+  EXPECT_TRUE(platform::Log::Contains("Not saved"));
+  EXPECT_EQ(TreeText(catalogue.VST), "A,B") << "the change stays in memory";
+  EXPECT_EQ(disk.ReadFile(folder.Path() + "items.dat"), saved);
+  EXPECT_EQ(std::filesystem::status(Native("items.dat")).permissions() & std::filesystem::perms::owner_write,
+            std::filesystem::perms::none);
 }
 
 }  // namespace

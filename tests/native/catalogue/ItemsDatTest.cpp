@@ -131,8 +131,9 @@ TEST_F(ItemsDat, RoundTripKeepsEveryCharacterStructureAndState) {
   tree.FullExpand();
   tree.SetExpanded(FindNodeByCaption(tree, tree.Root(), "Группа"), false);
 
-  EXPECT_EQ(platform::CharCount(tree.GetNodeData(tree.GetNextSibling(tree.GetFirstChild(tree.Root())))->Caption), 50u);
-  EXPECT_EQ(data("Notepad")->Exec.str().size(), 255u);
+  // Texts beyond what the user may type are kept whole: they are written back as read.
+  EXPECT_EQ(platform::CharCount(tree.GetNodeData(tree.GetNextSibling(tree.GetFirstChild(tree.Root())))->Caption), 60u);
+  EXPECT_EQ(data("Notepad")->Exec.str().size(), 303u);
 
   const std::string bytes = WriteItemsDat(tree);
   ItemTree back;
@@ -191,12 +192,12 @@ INSTANTIATE_TEST_SUITE_P(
         StoredTextCase{"Utf16LoneHigh", Utf16Text(u"\xD83Dx"), "\uFFFDx"},
         StoredTextCase{"Utf16LoneLow", Utf16Text(u"\xDE00"), "\uFFFD"},
         StoredTextCase{"Utf16HighAtEnd", Utf16Text(u"Ж\xD83D"), "Ж\uFFFD"},
-        StoredTextCase{"Utf16CutToCapacity", Utf16Text(std::u16string(500, u'Ж')), Repeated("Ж", 50)},
+        StoredTextCase{"Utf16BeyondCapacityKept", Utf16Text(std::u16string(500, u'Ж')), Repeated("Ж", 500)},
         StoredTextCase{"Utf8ThreeByte", Utf8Text("€ 5"), "€ 5"},
         StoredTextCase{"Utf8CutLead", Utf8Text("Ж\xD0"), "Ж\uFFFD"},
         StoredTextCase{"Utf8Overlong", Utf8Text("\xC0\xAFx"), "\uFFFDx"},
         StoredTextCase{"Utf8Surrogate", Utf8Text("\xED\xA0\x80"), "\uFFFD"},
-        StoredTextCase{"Utf8CutToCapacity", Utf8Text(Repeated("Жx", 200)), Repeated("Жx", 25)},
+        StoredTextCase{"Utf8BeyondCapacityKept", Utf8Text(Repeated("Жx", 200)), Repeated("Жx", 200)},
         StoredTextCase{"AnsiAscii", ShortAnsi("C:\\x.exe"), "C:\\x.exe"},
         StoredTextCase{"AnsiCodePage", ShortAnsi("\xC4\xEE\xEC 1"), "Дом 1"}),  // Windows-1251
     [](const auto& info) { return std::string(info.param.name); });
@@ -205,7 +206,7 @@ TEST_F(ItemsDat, ReaderAcceptsEveryTextAndIntegerTag) {
   const std::string file =
       Signature() + Le32(2) +
       NodeChunk(Base(0), Record(ShortAnsi("\xC8\xE3\xF0\xFB"),         // "Игры" in Windows-1251
-                           LongAnsi(std::string(300, 'e')),          // cut to 255 characters
+                           LongAnsi(std::string(300, 'e')),          // beyond 255 characters, kept
                            Utf8Text("C:\\Пути\\x.png"),
                            Utf16Text(u"Д"), "\x04" + Le32(static_cast<std::uint32_t>(-100000)))) +
       NodeChunk(Base(0), Record(Utf8Text("a\xFF" "b"),                    // malformed UTF-8 kept visible
@@ -213,7 +214,7 @@ TEST_F(ItemsDat, ReaderAcceptsEveryTextAndIntegerTag) {
   ASSERT_EQ(Read(file), ReadStatus::Complete);
   const TItemData& first = *tree.GetNodeData(tree.GetFirstChild(tree.Root()));
   EXPECT_EQ(first.Caption, "Игры");
-  EXPECT_EQ(first.Exec, std::string(255, 'e'));
+  EXPECT_EQ(first.Exec, std::string(300, 'e'));
   EXPECT_EQ(first.IconFile, "C:\\Пути\\x.png");
   EXPECT_EQ(first.SourceFolder, "Д");
   EXPECT_EQ(first.ImageIndex, -100000);

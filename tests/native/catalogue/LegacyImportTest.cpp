@@ -34,7 +34,7 @@ class LegacyImport : public ::testing::Test {
   Node Find(std::string_view caption) { return FindNodeByCaption(tree, tree.Root(), caption); }
   const TItemData& Data(std::string_view caption) { return *tree.GetNodeData(Find(caption)); }
 
-  void Import() { LoadTreeFromIni(tree, disk, ansi, folder.Path()); }
+  int Import() { return LoadTreeFromIni(tree, disk, ansi, folder.Path()); }
 
   TempFolder folder;
   platform::headless::DiskFileSystem disk;
@@ -111,6 +111,30 @@ TEST_F(LegacyImport, NoSidebarNoTabsAndNothingIsWritten) {
   catalogue.LoadTreeFromIni();
   EXPECT_EQ(TreeText(catalogue.VST), "Игры");
   EXPECT_FALSE(disk.FileExists(folder.Path() + "items.dat"));
+}
+
+TEST_F(LegacyImport, AFileBeyondTheLimitReadsAsEmptyAndIsCounted) {
+  WriteAnsi("MainMenu/Sidebar.ini", "[Items]\r\n1=Tab\r\n");
+  WriteAnsi("MainMenu/Tab/Itemview.ini", "[Items]\r\n1=A\r\n");
+  const std::string native = folder.Native() + "/MainMenu/Tab/Itemview.ini";
+  std::filesystem::resize_file(native, std::uintmax_t{600} << 20);  // sparse
+  EXPECT_EQ(Import(), 1);
+  EXPECT_EQ(TreeText(tree), "Tab");
+  EXPECT_EQ(std::filesystem::file_size(native), std::uintmax_t{600} << 20);
+}
+
+TEST_F(LegacyImport, ItemsAreThoseThereWhateverTheNumbersClaim) {
+  // Keys "1" … "n" for the n entries present: a huge number names no item and bounds nothing.
+  WriteAnsi("MainMenu/Sidebar.ini", "[Items]\r\n1=Tab\r\n");
+  WriteAnsi("MainMenu/Tab/Itemview.ini", "[Items]\r\n2000000000=Huge\r\n2=B\r\n2=Second B\r\n");
+  WriteAnsi("MainMenu/Tab/B.item", "[Item]\r\nExec=C:\\" + std::string(300, 'p') + ".exe\r\n");
+  Import();
+  const Node tab = Find("Tab");
+  ASSERT_EQ(tree.ChildCount(tab), 3u) << "three entries, keys 1 to 3";
+  EXPECT_EQ(tree.GetNodeData(tree.GetFirstChild(tab))->Caption, "");
+  EXPECT_EQ(tree.GetNodeData(tree.GetNextSibling(tree.GetFirstChild(tab)))->Caption, "B");
+  EXPECT_EQ(tree.GetNodeData(tree.GetLastChild(tab))->Caption, "");
+  EXPECT_EQ(Data("B").Exec, "C:\\" + std::string(300, 'p') + ".exe") << "paths are kept whole";
 }
 
 }  // namespace

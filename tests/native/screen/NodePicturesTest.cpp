@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "ScreenTestSupport.h"
 #include "TempFolder.h"
 #include "platform/headless/DiskFileSystem.h"
@@ -67,6 +70,21 @@ TEST_F(NodePicturesTest, WhatIsNoPictureGivesNothingAndIsNotReadAgain) {
   pictures.Forget();
   Write("broken.png", Png(8, 8));
   EXPECT_TRUE(pictures.Shown(broken, 64, 64, PictureFit::Proportional));
+}
+
+TEST_F(NodePicturesTest, AFileBeyondThePictureLimitIsRefusedUnreadAndCounted) {
+  // Sparse: nothing of its size takes the disk.
+  const std::string huge = folder.Path() + "huge.png";
+  std::filesystem::resize_file([&] {
+    std::ofstream(folder.Native() + "/huge.png", std::ios::binary) << "\x89PNG";
+    return std::filesystem::path(folder.Native() + "/huge.png");
+  }(), platform::kMaxPictureFileBytes + 1);
+  EXPECT_FALSE(pictures.Shown(huge, 64, 64, PictureFit::Proportional));
+  EXPECT_EQ(pictures.Decodes(), 0) << "nothing of it was read";
+  EXPECT_EQ(pictures.Refused(), 1);
+  // A missing file is no refusal: the error picture is its look.
+  EXPECT_FALSE(pictures.Shown(folder.Path() + "missing.png", 64, 64, PictureFit::Proportional));
+  EXPECT_EQ(pictures.Refused(), 1);
 }
 
 TEST_F(NodePicturesTest, KeptBytesStayWithinTheBudgetOldestGoingFirst) {
