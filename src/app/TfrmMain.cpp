@@ -77,6 +77,7 @@ void TfrmMain::BuildControls() {
         if (hint_) hint_->ShowProgrammHint(button, x, y);
       });
   DateTime = std::make_unique<panel::DateTimeTimer>(*this);
+  Notice = Add<screen::NoticeLine>();
   WirePanel();
   WireHeartbeat();
 }
@@ -122,7 +123,10 @@ void TfrmMain::WireHeartbeat() {
     if (hint_) hint_->Hide();
     return true;
   };
-  tmrDateTime.OnTimer = [this](ui::Timer&) { DateTime->tmrDateTimeTimer(); };
+  tmrDateTime.OnTimer = [this](ui::Timer&) {
+    DateTime->tmrDateTimeTimer();
+    Notice->Heartbeat();
+  };
 }
 
 void TfrmMain::BuildWindowButtons() {
@@ -398,6 +402,10 @@ void TfrmMain::FormShow() {
   tmrDateTime.SetEnabled(true);
   ui::App().Guard([this] { Screen->SelectFirstTab(); });
   Panel->DrawPanelIcons();
+  // Told once, small, at the foot of the screen beside the sidebar.
+  if (!startupNotice_.empty()) {
+    Notice->ShowNotice(startupNotice_, Screen->GetSidebar().BackgroundRect().right, Width(), Height());
+  }
   RunOnStartup();
   // Every node expanded: nothing shows it, but the catalogue's next save records it.
   if (Global().CatalogueReady) Items->VST.FullExpand();

@@ -15,6 +15,7 @@
 #include "platform/Desktop.h"
 #include "platform/ResourceLibrary.h"
 #include "screen/LauncherScreen.h"
+#include "screen/NoticeLine.h"
 #include "screen/WindowButtons.h"
 #include "ui/Form.h"
 #include "ui/Image.h"
@@ -53,6 +54,8 @@ class TfrmMain final : public ui::Form {
   std::unique_ptr<screen::LauncherScreen> Screen;
   // One button per task window of the other programs, between the panel's dividers.
   std::unique_ptr<screen::WindowButtons> Buttons;
+  // The start-up notice at the foot of the screen, shown at the first showing when there is one.
+  screen::NoticeLine* Notice = nullptr;
   // The heartbeat: date, time and layout, and the indicators' steps.
   std::unique_ptr<panel::DateTimeTimer> DateTime;
   // The installed keyboard layouts, read at start-up.

@@ -149,6 +149,27 @@ TEST_F(Reliability, TabPictureBeyondTheLimitShowsTheErrorPicture) {
   EXPECT_EQ(fs::file_size(program.NativePath("Data/big.png")), kHuge);
 }
 
+TEST_F(Reliability, TheNoticeShowsOnceAtTheFootOfTheScreenAndGoesByItself) {
+  PlantCatalogue();
+  program.WriteFile("Tessaro.ini", "[Appearance]\r\nButtonCaptions=yes\r\n");
+  ASSERT_TRUE(program.Start());
+  screen::NoticeLine& notice = *program.Main().Notice;
+  ASSERT_TRUE(notice.Visible());
+  EXPECT_EQ(notice.Caption(), kNotice);
+  EXPECT_EQ(notice.BoundsRect().bottom, program.Main().Height() - 8);
+  EXPECT_GE(notice.Left(), program.Main().Screen->GetSidebar().BackgroundRect().right);
+  program.Host().Advance(900 * (screen::NoticeLine::kHeartbeats - 2));
+  EXPECT_TRUE(notice.Visible());
+  program.Host().Advance(900 * 3);
+  EXPECT_FALSE(notice.Visible());
+}
+
+TEST_F(Reliability, ACleanStartShowsNoNotice) {
+  PlantCatalogue();
+  ASSERT_TRUE(program.Start());
+  EXPECT_FALSE(program.Main().Notice->Visible());
+}
+
 TEST_F(Reliability, WallpaperBeyondTheLimitLeavesTheBuiltInPicture) {
   PlantCatalogue();
   PlantSparse("huge.jpg", kHuge, "\xFF\xD8\xFF");
