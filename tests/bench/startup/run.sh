@@ -1,46 +1,60 @@
 #!/usr/bin/env bash
 # Start-up benchmark under Wine: whole-process time from start to the first complete paint of
-# the main window, against a bare Win32 program that opens a borderless full-screen window and
-# paints it once. Runs both alternately in one run and prints the medians and their ratio.
-# Not a pass/fail test. Usage: tests/bench/startup/run.sh [rounds]
+# the main window, and the process's peak memory, against a bare Win32 program that opens a
+# borderless full-screen window and paints it once. Two catalogues: the first-run one, and the
+# largest the screen was laid out for (5 822 nodes, a picture file for each of 5 642). Each
+# series runs Tessaro and the bare window alternately in one run and prints the medians and
+# their ratio. Not a pass/fail test. Usage: tests/bench/startup/run.sh [rounds]
 set -euo pipefail
 source "$(dirname "$0")/../../../scripts/lib/common.sh"
+source "$(dirname "$0")/../../e2e/lib.sh"
 rounds=${1:-15}
 
 tessaro_install_packages
-tessaro_build_windows >/dev/null 2>&1
+e2e_build
 cmake --build "$TESSARO_BUILD/windows" --target BareWindow >/dev/null
 tessaro_wine_env
 tessaro_display 1024x600
-trap 'tessaro_display_stop; wineserver -k 2>/dev/null || true' EXIT
+first_run=$(mktemp -d)
+largest=$(mktemp -d)
+trap 'tessaro_display_stop; wineserver -k 2>/dev/null || true; rm -rf "$first_run" "$largest"' EXIT
 wineserver -p  # keep the server up between runs, as on a desktop
 
-program=$(mktemp -d)
-cp "$TESSARO_DIST"/* "$program/"
 bare=$TESSARO_BUILD/windows/tests/BareWindow.exe
+for folder in "$first_run" "$largest"; do cp "$TESSARO_DIST"/* "$folder/"; done
+"$E2E_SAMPLE" largest "$largest" "$(e2e_windows_path "$largest")"
 # A first start makes the catalogue and the Data folder; the measured starts find them.
-TESSARO_EXIT_AFTER_FIRST_PAINT=1 wine "$program/Tessaro.exe"
+for folder in "$first_run" "$largest"; do TESSARO_EXIT_AFTER_FIRST_PAINT=1 wine "$folder/Tessaro.exe"; done
 wine "$bare"
 
-elapsed_ms() {  # elapsed_ms COMMAND...: wall time of one run in milliseconds
-  local start end
+measure() {  # measure COMMAND...: "milliseconds peak-KiB" of one run
+  local start end peak
   start=$(date +%s%N)
-  "$@" >/dev/null 2>&1
+  peak=$(/usr/bin/time -f '%M' "$@" 2>&1 >/dev/null | tail -n 1)
   end=$(date +%s%N)
-  echo $(((end - start) / 1000000))
+  echo "$(((end - start) / 1000000)) $peak"
+}
+median() { printf '%s\n' "$@" | sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+
+series() {  # series NAME FOLDER
+  local name=$1 folder=$2 t b
+  local tessaro_ms=() tessaro_kib=() bare_ms=() bare_kib=()
+  for _ in $(seq "$rounds"); do
+    read -r t b < <(TESSARO_EXIT_AFTER_FIRST_PAINT=1 measure wine "$folder/Tessaro.exe")
+    tessaro_ms+=("$t") tessaro_kib+=("$b")
+    read -r t b < <(measure wine "$bare")
+    bare_ms+=("$t") bare_kib+=("$b")
+  done
+  t=$(median "${tessaro_ms[@]}")
+  b=$(median "${bare_ms[@]}")
+  local tm bm
+  tm=$(median "${tessaro_kib[@]}")
+  bm=$(median "${bare_kib[@]}")
+  echo "$name: Tessaro start to first paint median ${t} ms, bare window ${b} ms over $rounds runs"
+  awk -v t="$t" -v b="$b" -v tm="$tm" -v bm="$bm" -v name="$name" 'BEGIN {
+    printf "%s: ratio of medians %.2f (aim: at most 1.5); peak memory %.1f MiB against %.1f MiB (+%.1f MiB)\n",
+      name, t / b, tm / 1024, bm / 1024, (tm - bm) / 1024 }'
 }
 
-tessaro_times=()
-bare_times=()
-for _ in $(seq "$rounds"); do
-  tessaro_times+=("$(TESSARO_EXIT_AFTER_FIRST_PAINT=1 elapsed_ms wine "$program/Tessaro.exe")")
-  bare_times+=("$(elapsed_ms wine "$bare")")
-done
-median() { printf '%s\n' "$@" | sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
-fastest() { printf '%s\n' "$@" | sort -n | head -n 1; }
-t=$(median "${tessaro_times[@]}")
-b=$(median "${bare_times[@]}")
-echo "Tessaro start to first paint: median ${t} ms, fastest $(fastest "${tessaro_times[@]}") ms over $rounds runs"
-echo "bare window start to first paint: median ${b} ms, fastest $(fastest "${bare_times[@]}") ms"
-awk -v t="$t" -v b="$b" 'BEGIN { printf "ratio of medians: %.2f (aim: at most 1.5)\n", t / b }'
-rm -rf "$program"
+series "first-run catalogue" "$first_run"
+series "largest catalogue" "$largest"

@@ -4,6 +4,7 @@
 // compare catalogues.
 //
 //   tessaro_sample make <folder> <folder as Windows sees it, ending in "\"> [program to launch]
+//   tessaro_sample largest <folder> <folder as Windows sees it>   (the start-up benchmark's)
 //   tessaro_sample list <items.dat>
 #include <cstdio>
 #include <filesystem>
@@ -169,6 +170,22 @@ int Make(const std::filesystem::path& folder, const std::string& windowsFolder, 
   return sample.Save() ? 0 : 1;
 }
 
+// The largest catalogue the screen was laid out for: a favourites tab of 31 items and 30 tabs of
+// 6 sections of 31 items each (5 822 nodes), a picture file for every tab and item (5 642).
+int Largest(const std::filesystem::path& folder, const std::string& windowsFolder) {
+  SampleWriter sample(folder, windowsFolder);
+  const Node favourites = sample.Tab("Избранное");
+  for (int i = 1; i <= 31; ++i) sample.Item(favourites, "Программа " + std::to_string(i));
+  for (int t = 1; t <= 30; ++t) {
+    const Node tab = sample.Tab("Вкладка " + std::to_string(t));
+    for (int s = 1; s <= 6; ++s) {
+      const Node section = sample.Section(tab, "Раздел " + std::to_string(s));
+      for (int i = 1; i <= 31; ++i) sample.Item(section, "Программа " + std::to_string(i));
+    }
+  }
+  return sample.Save() ? 0 : 1;
+}
+
 int List(const std::filesystem::path& itemsDat) {
   std::ifstream in(itemsDat, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -187,7 +204,10 @@ int List(const std::filesystem::path& itemsDat) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() >= 3 && args[0] == "make") return Make(args[1], args[2], args.size() > 3 ? args[3] : "");
+  if (args.size() == 3 && args[0] == "largest") return Largest(args[1], args[2]);
   if (args.size() == 2 && args[0] == "list") return List(args[1]);
-  std::fprintf(stderr, "usage: tessaro_sample make FOLDER WINDOWS-FOLDER [PROGRAM] | list ITEMS.DAT\n");
+  std::fprintf(stderr,
+               "usage: tessaro_sample make FOLDER WINDOWS-FOLDER [PROGRAM] | largest FOLDER WINDOWS-FOLDER"
+               " | list ITEMS.DAT\n");
   return 2;
 }
