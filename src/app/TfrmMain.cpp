@@ -69,7 +69,7 @@ void TfrmMain::BuildControls() {
   imgFavorites = hidden("imgFavorites", 48);
 
   Panel = std::make_unique<panel::TopPanel>(*this);
-  Screen = std::make_unique<screen::LauncherScreen>(*this, *Background, *imgError, *imgError64, *Panel, Items,
+  Screen = std::make_unique<screen::LauncherScreen>(Global(), Sys(), *this, *Background, *imgError, *imgError64, *Panel, Items,
                                                     [this] { TrimWorkingSet(); });
   // The window buttons lie in the panel's row, made by the heartbeat once the panel is laid out.
   Buttons = std::make_unique<screen::WindowButtons>(

@@ -1,6 +1,5 @@
 #include "screen/LauncherScreen.h"
 
-#include "app/Globals.h"
 
 namespace screen {
 
@@ -18,15 +17,15 @@ IconViewPictures ViewPictures(const ScreenPictures& p) {
 
 }  // namespace
 
-LauncherScreen::LauncherScreen(ui::Form& form, ui::Image& background, ui::Image& imgError,
-                               ui::Image& imgError64, panel::TopPanel& panel,
-                               const std::unique_ptr<catalogue::Catalogue>& items,
+LauncherScreen::LauncherScreen(app::GlobalState& state, platform::Services& services, ui::Form& form,
+                               ui::Image& background, ui::Image& imgError, ui::Image& imgError64,
+                               panel::TopPanel& panel, const std::unique_ptr<catalogue::Catalogue>& items,
                                std::function<void()> trimWorkingSet)
     : menus_(std::make_unique<ScreenMenus>()),
-      pictures_(form),
-      nodePictures_(*app::Sys().files, *app::Sys().codecs),
-      context_{form, background, imgError, imgError64, panel, pictures_, scaled_, nodePictures_, menus_.get(), items,
-               std::move(trimWorkingSet)},
+      pictures_(form, *services.codecs),
+      nodePictures_(*services.files, *services.codecs),
+      context_{state,        services,        form,   background, imgError, imgError64, panel, pictures_, scaled_,
+               nodePictures_, menus_.get(), items, std::move(trimWorkingSet)},
       sidebar_(form.Add<Sidebar>(context_)),
       iconView_(form.Add<IconView>(scaled_, ViewPictures(pictures_),
                                    [this](catalogue::Node item, bool sectioned, int size) {
@@ -36,7 +35,7 @@ LauncherScreen::LauncherScreen(ui::Form& form, ui::Image& background, ui::Image&
                                      const ui::Image& error = sectioned ? context_.imgError64 : context_.imgError;
                                      return scaled_.Fitted(error.Picture(), size, size);
                                    })),
-      slider_(form, *iconView_),
+      slider_(form, *iconView_, *services.codecs),
       interaction_(context_, *sidebar_, *iconView_, slider_) {
   iconView_->SetBounds(0, 0, form.Width(), form.Height());
   Wire();
@@ -61,19 +60,19 @@ void LauncherScreen::Wire() {
 }
 
 void LauncherScreen::DrawAtStartUp() {
-  if (!app::Global().CatalogueReady) return;
+  if (!context_.state.CatalogueReady) return;
   sidebar_->PlaceArrowsAndReset();
   sidebar_->DrawSidebar();
   sidebar_->DrawSidebarScroll();
 }
 
 void LauncherScreen::SelectFirstTab() {
-  if (app::Global().CatalogueReady) interaction_.SelectTab(0);
+  if (context_.state.CatalogueReady) interaction_.SelectTab(0);
 }
 
 void LauncherScreen::FollowScreenSize() {
-  const platform::ScreenSize screen = app::Sys().desktop->Size();
-  app::GlobalState& global = app::Global();
+  const platform::ScreenSize screen = context_.services.desktop->Size();
+  app::GlobalState& global = context_.state;
   // Both sides count: a screen that only grew wider needs a new layout as well.
   if (screen.height == global.ScreenHeight && screen.width == global.ScreenWidth) return;
   global.ScreenHeight = screen.height;
@@ -83,7 +82,7 @@ void LauncherScreen::FollowScreenSize() {
   context_.Background.SetBounds(0, 0, form.Width(), form.Height());
   iconView_->SetBounds(0, 0, form.Width(), form.Height());
   context_.panel.DrawPanelIcons();
-  slider_.DrawSlider(context_.panel.Height(), Cache().BigTopPanel);
+  slider_.DrawSlider(context_.panel.Height(), context_.Cache().BigTopPanel);
   if (!global.CatalogueReady) return;
   sidebar_->DrawSidebar();
   interaction_.SelectTab(sidebar_->HoverTab);

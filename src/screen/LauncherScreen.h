@@ -18,7 +18,8 @@ namespace screen {
 class LauncherScreen {
  public:
   // Makes the screen's controls on `form` (above `background`, below the top panel).
-  LauncherScreen(ui::Form& form, ui::Image& background, ui::Image& imgError, ui::Image& imgError64,
+  LauncherScreen(app::GlobalState& state, platform::Services& services, ui::Form& form, ui::Image& background,
+                 ui::Image& imgError, ui::Image& imgError64,
                  panel::TopPanel& panel, const std::unique_ptr<catalogue::Catalogue>& items,
                  std::function<void()> trimWorkingSet);
 

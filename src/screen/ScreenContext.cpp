@@ -1,19 +1,15 @@
 #include "screen/ScreenContext.h"
 
-#include "app/Globals.h"
 
 namespace screen {
 
-const app::SettingsCache& Cache() {
+const app::SettingsCache& ScreenContext::Cache() const {
   static const app::SettingsCache defaults;
-  const auto& config = app::Global().Config;
-  return config ? config->Cache() : defaults;
+  return state.Config ? state.Config->Cache() : defaults;
 }
 
-bool Landscape() { return app::Global().ScreenWidth > app::Global().ScreenHeight; }
-
-const app::OrientationSettings& SidebarView() {
-  return app::SidebarStyleView(Cache(), app::Global().ScreenWidth, app::Global().ScreenHeight);
+const app::OrientationSettings& ScreenContext::SidebarView() const {
+  return app::SidebarStyleView(Cache(), state.ScreenWidth, state.ScreenHeight);
 }
 
 ui::Point ScreenPoint(ui::Control& control, int x, int y) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/Globals.h"
 #include "app/Settings.h"
 #include "catalogue/Catalogue.h"
 #include "panel/TopPanel.h"
@@ -17,6 +18,9 @@
 namespace screen {
 
 struct ScreenContext {
+  // The program's state (settings, screen size, texts) and the system's services.
+  app::GlobalState& state;
+  platform::Services& services;
   ui::Form& form;
   // The wallpaper over the client area; its height is the client height.
   ui::Image& Background;
@@ -35,6 +39,12 @@ struct ScreenContext {
   std::function<void()> trimWorkingSet;
 
   catalogue::ItemTree* Tree() const { return items ? &items->VST : nullptr; }
+  // The settings cache, or the defaults before the settings exist.
+  const app::SettingsCache& Cache() const;
+  // True when the orientation's sidebar style is read from `Album View` (a landscape screen);
+  // otherwise `Portrait View`.
+  bool Landscape() const { return state.ScreenWidth > state.ScreenHeight; }
+  const app::OrientationSettings& SidebarView() const;
 };
 
 // Adds a control that starts hidden, so that setting it up asks for no painting: the screen is
@@ -48,12 +58,6 @@ T* AddHidden(ui::Container& owner, Args&&... args) {
   return raw;
 }
 
-// The settings cache, or the defaults before the settings exist.
-const app::SettingsCache& Cache();
-// True when the orientation's sidebar style is read from `Album View` (a landscape screen);
-// otherwise `Portrait View`.
-bool Landscape();
-const app::OrientationSettings& SidebarView();
 // A point of a control, in screen coordinates.
 ui::Point ScreenPoint(ui::Control& control, int x, int y);
 // The font of a settings font entry at `size` points.

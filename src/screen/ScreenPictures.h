@@ -2,6 +2,7 @@
 // The hidden source pictures of the sidebar and the icon view: the tab pieces in their three
 // looks, the selected right ends of both widths, the sidebar backgrounds and the group frame
 // pieces. Visible controls take their pictures from these.
+#include "platform/PictureCodecs.h"
 #include "ui/Form.h"
 #include "ui/Image.h"
 
@@ -9,7 +10,7 @@ namespace screen {
 
 class ScreenPictures {
  public:
-  explicit ScreenPictures(ui::Form& form);
+  ScreenPictures(ui::Form& form, platform::PictureCodecs& codecs);
 
   ui::Image* imgSidebar_item_normal_left;
   ui::Image* imgSidebar_item_normal_middle;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/Globals.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
@@ -10,12 +9,10 @@
 
 namespace screen {
 
-ui::Rect Sidebar::Tab::LeftPiece() const { return ui::Rect::FromBounds(4, top, 6, IconSize() + 2); }
-ui::Rect Sidebar::Tab::MiddlePiece() const { return ui::Rect::FromBounds(10, top, middleWidth, IconSize() + 2); }
-ui::Rect Sidebar::Tab::RightPiece() const {
-  return ui::Rect::FromBounds(10 + middleWidth, top, rightWidth, IconSize() + 2);
-}
-ui::Rect Sidebar::Tab::Picture(int size) const { return ui::Rect::FromBounds(pictureLeft, top + 1, size, size); }
+ui::Rect Sidebar::Tab::LeftPiece() const { return ui::Rect::FromBounds(4, top, 6, height); }
+ui::Rect Sidebar::Tab::MiddlePiece() const { return ui::Rect::FromBounds(10, top, middleWidth, height); }
+ui::Rect Sidebar::Tab::RightPiece() const { return ui::Rect::FromBounds(10 + middleWidth, top, rightWidth, height); }
+ui::Rect Sidebar::Tab::Picture() const { return ui::Rect::FromBounds(pictureLeft, top + 1, height - 2, height - 2); }
 
 Sidebar::Sidebar(ScreenContext& context)
     : ui::Control("Sidebar"),
@@ -25,9 +22,9 @@ Sidebar::Sidebar(ScreenContext& context)
   background_ = ui::Rect::FromBounds(0, panel::TopPanel::kSmallHeight, IconSize() + 16, 0);
 }
 
-int Sidebar::IconSize() { return Cache().SidebarIconSize; }
+int Sidebar::IconSize() const { return ctx_.Cache().SidebarIconSize; }
 
-bool Sidebar::WideStyle() const { return SidebarView().Width == app::TSidebarWidth::Normal; }
+bool Sidebar::WideStyle() const { return ctx_.SidebarView().Width == app::TSidebarWidth::Normal; }
 
 void Sidebar::PlaceArrowsAndReset() { CurrentTab = HoverTab = PrevHoverTab = 0; }
 
@@ -44,7 +41,7 @@ ui::Size Sidebar::MeasureName(const std::string& name, const ui::Font& font) con
 }
 
 ui::Font Sidebar::NameFont(const Tab& tab) const {
-  ui::Font font = FontOf(Cache().SidebarFont, Cache().SidebarFont.Size);
+  ui::Font font = FontOf(ctx_.Cache().SidebarFont, ctx_.Cache().SidebarFont.Size);
   font.bold = tab.bold;
   return font;
 }
@@ -71,7 +68,7 @@ void Sidebar::DrawSidebar() {
   Invalidate();
   const int S = IconSize();
   const int panelHeight = ctx_.panel.Height();
-  const ui::Font font = FontOf(Cache().SidebarFont, Cache().SidebarFont.Size);
+  const ui::Font font = FontOf(ctx_.Cache().SidebarFont, ctx_.Cache().SidebarFont.Size);
   lineHeight_ = MeasureName("", font).height;
   maxCaptionWidth_ = 0;
   background_ = ui::Rect::FromBounds(0, panelHeight, background_.Width(), form->Height() - panelHeight);
@@ -81,7 +78,7 @@ void Sidebar::DrawSidebar() {
   TabShift = 0;
 
   // Tabs are S + 2 high with a 1-pixel gap; the first lies just under the panel.
-  const bool big = Cache().BigTopPanel;
+  const bool big = ctx_.Cache().BigTopPanel;
   const int start = big ? 44 : 46;
   const bool wide = WideStyle();
   if (const catalogue::ItemTree* tree = ctx_.Tree()) {
@@ -91,6 +88,7 @@ void Sidebar::DrawSidebar() {
       Tab tab;
       tab.node = node;
       tab.name = data ? data->Caption.str() : std::string("Error");
+      tab.height = S + 2;
       tab.slotTop = tab.top = big ? start + i * (S + 2) + 19 + i : start + i * (S + 2) + i - 1;
       maxCaptionWidth_ = std::max(maxCaptionWidth_, MeasureName(tab.name, font).width);
       ui::PictureRef picture = NodePicture(ctx_, node, S, S, PictureFit::Stretch);
@@ -107,7 +105,7 @@ void Sidebar::DrawSidebar() {
       tab.pictureLeft = 8;
     } else {
       tab.middleWidth = S - 6;
-      const int room = Landscape() ? S : S + 2;
+      const int room = ctx_.Landscape() ? S : S + 2;
       tab.pictureLeft = (room - S) / 2 + 8;
     }
     tab.nameShown = wide;
@@ -122,7 +120,7 @@ void Sidebar::DrawSidebar() {
     p.imgSidebar_item_active_right->SetPicture(p.imgNarrow->Picture());
     background_.right = background_.left + S + 16;
   }
-  honeycomb_ = SidebarView().Background == app::TSidebarBackground::Honeycomb;
+  honeycomb_ = ctx_.SidebarView().Background == app::TSidebarBackground::Honeycomb;
 }
 
 void Sidebar::DrawSidebarScroll() {
@@ -213,7 +211,7 @@ void Sidebar::PointAt(int slot) {
 }
 
 void Sidebar::imgScroll_arrow_upMouseMove() {
-  if (!app::Global().CatalogueReady) return;
+  if (!ctx_.state.CatalogueReady) return;
   ctx_.menus->HideHint();
   PrevHoverTab = HoverTab;
   SetTabLook(HoverTab, HoverTab == CurrentTab ? TabLook::Selected : TabLook::Normal);
@@ -241,7 +239,7 @@ void Sidebar::InvalidateArea(const ui::Rect& area) {
 
 void Sidebar::InvalidateTab(int slot) {
   const Tab& tab = tabs_[slot];
-  InvalidateArea(tab.LeftPiece().Union(tab.RightPiece()).Union(tab.Picture(IconSize())).Union(NameBox(slot)));
+  InvalidateArea(tab.LeftPiece().Union(tab.RightPiece()).Union(tab.Picture()).Union(NameBox(slot)));
 }
 
 void Sidebar::PaintBackground(ui::Canvas& canvas) {
@@ -278,8 +276,8 @@ void Sidebar::PaintTab(ui::Canvas& canvas, const Tab& tab) {
     piecePainters_[piece].Paint(canvas, pictures[piece], pieces[piece]);
     canvas.Restore(saved);
   }
-  const int S = IconSize();
-  const ui::Rect picture = tab.Picture(S);
+  const ui::Rect picture = tab.Picture();
+  const int S = picture.Width();
   if (tab.picture && !tab.picture->Empty() && !picture.Intersect(canvas.ClipRect()).Empty()) {
     const ui::Canvas::State saved = canvas.Save();
     canvas.IntersectClip(picture);
@@ -318,7 +316,7 @@ Sidebar::Part Sidebar::PartAt(ui::Point at) const {
     const Tab& tab = tabs_[slot];
     if (!tab.visible) return false;
     if (tab.LeftPiece().Contains(at) || tab.MiddlePiece().Contains(at) || tab.RightPiece().Contains(at) ||
-        tab.Picture(IconSize()).Contains(at)) {
+        tab.Picture().Contains(at)) {
       return true;
     }
     return tab.nameShown && NameBox(slot).Contains(at);

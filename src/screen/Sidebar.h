@@ -62,11 +62,12 @@ class Sidebar final : public ui::Control {
     int middleWidth = 0;
     int rightWidth = kFirstRightPieceWidth;
     int pictureLeft = 8;
+    int height = 0;  // the sidebar's icon size and 2
     ui::PictureRef picture;
     ui::Rect LeftPiece() const;
     ui::Rect MiddlePiece() const;
     ui::Rect RightPiece() const;
-    ui::Rect Picture(int size) const;
+    ui::Rect Picture() const;
   };
 
   explicit Sidebar(ScreenContext& context);
@@ -113,7 +114,7 @@ class Sidebar final : public ui::Control {
   void SetTabBold(int slot, bool bold);
   // The width style of the orientation in use.
   bool WideStyle() const;
-  static int IconSize();
+  int IconSize() const;
 
   // The background under the tabs, and the arrows while they show.
   const ui::Rect& BackgroundRect() const { return background_; }

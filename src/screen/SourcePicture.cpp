@@ -1,15 +1,14 @@
 #include "screen/SourcePicture.h"
 
 #include "EmbeddedPictures.h"
-#include "app/Globals.h"
 
 namespace screen {
 
-ui::Image* AddSourcePicture(ui::Container& owner, const std::string& name) {
+ui::Image* AddSourcePicture(ui::Container& owner, const std::string& name, platform::PictureCodecs& codecs) {
   auto* image = owner.Add<ui::Image>(name);
   image->Hide();
   if (const auto bytes = EmbeddedPicture(name)) {
-    if (auto picture = app::Sys().codecs->Decode(*bytes)) {
+    if (auto picture = codecs.Decode(*bytes)) {
       image->SetBounds(0, 0, picture->Width(), picture->Height());
       image->SetPicture(std::move(*picture));
     }

@@ -3,6 +3,7 @@
 // as the source of a look (tab pieces, frames, panel backgrounds).
 #include <string>
 
+#include "platform/PictureCodecs.h"
 #include "ui/Control.h"
 #include "ui/Image.h"
 
@@ -10,6 +11,6 @@ namespace screen {
 
 // Adds a hidden picture control named `name` to `owner`, holding the built-in picture of the
 // same name, decoded once. A picture that is missing or does not decode leaves it empty.
-ui::Image* AddSourcePicture(ui::Container& owner, const std::string& name);
+ui::Image* AddSourcePicture(ui::Container& owner, const std::string& name, platform::PictureCodecs& codecs);
 
 }  // namespace screen

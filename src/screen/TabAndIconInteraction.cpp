@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "app/Globals.h"
 #include "screen/NodeExchange.h"
 #include "ui/Application.h"
 
@@ -57,7 +56,7 @@ void TabAndIconInteraction::WireIconView() {
   };
   events.OnGroupMenu = [this](catalogue::Node, ui::Point at) { ctx_.menus->OpenGroupMenu(at); };
   events.OnPointGroup = [this](catalogue::Node group) {
-    if (!app::Global().CatalogueReady) return;
+    if (!ctx_.state.CatalogueReady) return;
     ctx_.menus->HideHint();
     sidebar_.imgScroll_arrow_upMouseMove();
     if (catalogue::ItemTree* tree = ctx_.Tree()) tree->SetFocusedNode(group);
@@ -69,7 +68,7 @@ void TabAndIconInteraction::BuildIconView() {
   catalogue::ItemTree* tree = ctx_.Tree();
   const bool selected = sidebar_.HasTab(sidebar_.CurrentTab);
   const catalogue::Node tab = selected ? sidebar_.Tabs()[sidebar_.CurrentTab].node : catalogue::Node();
-  const app::SettingsCache& cache = Cache();
+  const app::SettingsCache& cache = ctx_.Cache();
   IconViewStyle style;
   // The view starts 70 pixels right of the selected tab (of the first when none is).
   const int slot = selected ? sidebar_.CurrentTab : 0;
@@ -160,7 +159,7 @@ void TabAndIconInteraction::RunProgramm(catalogue::Node item) {
   const std::uint32_t elapsed = static_cast<std::uint32_t>(ui::App().GetHost().Now()) - LastPressTick;
   LastPressTick = elapsed;
   if (elapsed >= kLaunchWindowMs) return;
-  platform::Shell& shell = *app::Sys().shell;
+  platform::Shell& shell = *ctx_.services.shell;
   // The shell opens programs, documents, folders and shortcuts; what it refuses (a program with
   // arguments after it) is run as a command line.
   if (shell.Open(file, "", DirectoryPart(file), platform::ShowCommand::Show) <= 32) {

@@ -7,12 +7,12 @@
 
 namespace screen {
 
-ViewSlider::ViewSlider(ui::Form& form, IconView& view) : form_(form), view_(view) {
-  track_ = AddSourcePicture(form, "imgSlider");
+ViewSlider::ViewSlider(ui::Form& form, IconView& view, platform::PictureCodecs& codecs) : form_(form), view_(view) {
+  track_ = AddSourcePicture(form, "imgSlider", codecs);
   track_->SetStretch(true);
   track_->SetTransparent(true);
   track_->Show();
-  thumb_ = AddSourcePicture(form, "imgSliderThumb");
+  thumb_ = AddSourcePicture(form, "imgSliderThumb", codecs);
   thumb_->SetStretch(true);
   thumb_->SetProportional(true);
   thumb_->Show();

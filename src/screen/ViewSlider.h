@@ -3,6 +3,7 @@
 // track puts the thumb's top there; dragging the thumb with the left button moves it; either
 // way the view follows: its offset is the thumb's place in the track (ScrollModel) times the
 // pixels per percent of the view's scroll extent.
+#include "platform/PictureCodecs.h"
 #include "screen/IconView.h"
 #include "screen/ScrollModel.h"
 #include "ui/Form.h"
@@ -13,7 +14,7 @@ namespace screen {
 class ViewSlider {
  public:
   // Adds the track and the thumb to `form`, above what is there; `view` is scrolled.
-  ViewSlider(ui::Form& form, IconView& view);
+  ViewSlider(ui::Form& form, IconView& view, platform::PictureCodecs& codecs);
 
   ui::Image& TrackImage() { return *track_; }
   ui::Image& Thumb() { return *thumb_; }

@@ -94,7 +94,7 @@ TEST(TabDrag, ThirdTabOntoTheSecondExchangesThemAndSavesOnRelease) {
   // At once on the screen and in the tree; the file waits for the release.
   EXPECT_EQ(sidebar.Tabs()[2].top, 96);
   EXPECT_EQ(sidebar.Tabs()[1].top, 147);
-  EXPECT_EQ(sidebar.Tabs()[1].Picture(48).top, 148);
+  EXPECT_EQ(sidebar.Tabs()[1].Picture().top, 148);
   EXPECT_EQ(TabNamesOnScreen(sidebar), (Names{"Alpha", "Gamma", "Beta"}));
   EXPECT_EQ(TabNames(started.tree()), (Names{"Alpha", "Gamma", "Beta"}));
   EXPECT_EQ(TabNames(SavedCatalogue(started.program)), (Names{"Alpha", "Beta", "Gamma"}));
@@ -116,7 +116,7 @@ TEST(TabDrag, DraggingByThePictureKeepsTheTabUnderThePointer) {
   for (int dy = 1; dy <= 25; ++dy) host.MoveTo({from.x, from.y + dy});
   // 25 pixels down, past the 20-pixel snap of its own place; no creeping by the picture's offset.
   EXPECT_EQ(sidebar.Tabs()[0].top, 45 + 25);
-  EXPECT_EQ(sidebar.Tabs()[0].Picture(48).top, 46 + 25);
+  EXPECT_EQ(sidebar.Tabs()[0].Picture().top, 46 + 25);
   host.Release({from.x, from.y + 25});
   EXPECT_EQ(sidebar.Tabs()[0].top, 45);
 }

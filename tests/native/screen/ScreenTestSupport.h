@@ -102,7 +102,7 @@ inline ui::Point TabCentre(ProgramFixture& program, int slot) {
   return Centre(SidebarOf(program).Tabs().at(slot).MiddlePiece());
 }
 inline ui::Point TabPictureCentre(ProgramFixture& program, int slot) {
-  return Centre(SidebarOf(program).Tabs().at(slot).Picture(screen::Sidebar::IconSize()));
+  return Centre(SidebarOf(program).Tabs().at(slot).Picture());
 }
 inline ui::Point TabNameCentre(ProgramFixture& program, int slot) { return Centre(SidebarOf(program).NameBox(slot)); }
 

@@ -55,7 +55,7 @@ TEST(Sidebar, TabsLieUnderTheTopPanelOneAfterAnother) {
       const auto& tab = sidebar.Tabs()[i];
       EXPECT_EQ(tab.slotTop, c.tops[i]);
       EXPECT_EQ(tab.LeftPiece(), ui::Rect::FromBounds(4, c.tops[i], 6, 50));
-      EXPECT_EQ(tab.Picture(48), ui::Rect::FromBounds(8, c.tops[i] + 1, 48, 48));
+      EXPECT_EQ(tab.Picture(), ui::Rect::FromBounds(8, c.tops[i] + 1, 48, 48));
       // A 20-pixel line centred in the 50-pixel tab, right of the picture.
       EXPECT_EQ(sidebar.NameBox(i).top, c.tops[i] + 15);
       EXPECT_EQ(sidebar.NameBox(i).left, 63);
@@ -164,7 +164,7 @@ TEST(Sidebar, ArrowsShiftTheTabsHidingThoseUnderThePanel) {
   for (int k = 0; k < 12; ++k) {
     const auto& tab = sidebar.Tabs()[k];
     EXPECT_EQ(tab.top, tab.slotTop - 150);
-    EXPECT_EQ(tab.Picture(48).top, tab.slotTop - 149);
+    EXPECT_EQ(tab.Picture().top, tab.slotTop - 149);
     EXPECT_EQ(tab.visible, k >= 3) << k;
   }
   EXPECT_TRUE(sidebar.ArrowDownRect());
