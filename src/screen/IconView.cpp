@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "screen/ScreenPictures.h"
 #include "ui/Form.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -12,10 +13,6 @@ namespace screen {
 namespace {
 
 using Piece = IconViewPictures::Piece;
-
-ui::Size SizeOf(const ui::PictureRef& picture) {
-  return picture ? ui::Size{picture->Width(), picture->Height()} : ui::Size{};
-}
 
 }  // namespace
 

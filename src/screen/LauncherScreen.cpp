@@ -3,31 +3,17 @@
 
 namespace screen {
 
-namespace {
-
-IconViewPictures ViewPictures(const ScreenPictures& p) {
-  IconViewPictures pictures;
-  const ui::Image* frame[] = {p.imgIconview_Top_Left,    p.imgIconview_Top_Middle,    p.imgIconview_Top_Right,
-                              p.imgIconview_Middle_Left, p.imgIconview_Middle_Middle, p.imgIconview_Middle_Right,
-                              p.imgIconview_Bottom_Left, p.imgIconview_Bottom_Middle, p.imgIconview_Bottom_Right};
-  for (int piece = 0; piece < IconViewPictures::kPieces; ++piece) pictures.frame[piece] = frame[piece]->Picture();
-  pictures.selection = p.imgIconSelected->Picture();
-  return pictures;
-}
-
-}  // namespace
-
 LauncherScreen::LauncherScreen(app::GlobalState& state, platform::Services& services, ui::Form& form,
                                ui::Image& background, ui::Image& imgError, ui::Image& imgError64,
                                panel::TopPanel& panel, const std::unique_ptr<catalogue::Catalogue>& items,
                                std::function<void()> trimWorkingSet)
     : menus_(std::make_unique<ScreenMenus>()),
-      pictures_(form, *services.codecs),
+      pictures_(*services.codecs),
       nodePictures_(*services.files, *services.codecs),
       context_{state,        services,        form,   background, imgError, imgError64, panel, pictures_, scaled_,
                nodePictures_, menus_.get(), items, std::move(trimWorkingSet)},
       sidebar_(form.Add<Sidebar>(context_)),
-      iconView_(form.Add<IconView>(scaled_, ViewPictures(pictures_),
+      iconView_(form.Add<IconView>(scaled_, pictures_.iconView,
                                    [this](catalogue::Node item, bool sectioned, int size) {
                                      if (auto picture = NodePicture(context_, item, size, size, PictureFit::Proportional)) {
                                        return picture;

@@ -111,13 +111,12 @@ void Sidebar::DrawSidebar() {
     tab.nameShown = wide;
   }
   const ScreenPictures& p = ctx_.pictures;
+  // The selected tab's end follows the width style of this layout.
+  wideLayout_ = wide;
   if (wide) {
-    p.imgSidebar_item_active_right->SetPicture(p.imgWide->Picture());
     const int middle = HasTab(0) ? tabs_[0].middleWidth : S + maxCaptionWidth_ + 7;
-    background_.right = background_.left + p.imgSidebar_item_normal_left->Width() +
-                        p.imgSidebar_item_normal_right->Width() + middle + 6;
+    background_.right = background_.left + SizeOf(p.normal.left).width + SizeOf(p.normal.right).width + middle + 6;
   } else {
-    p.imgSidebar_item_active_right->SetPicture(p.imgNarrow->Picture());
     background_.right = background_.left + S + 16;
   }
   honeycomb_ = ctx_.SidebarView().Background == app::TSidebarBackground::Honeycomb;
@@ -125,7 +124,7 @@ void Sidebar::DrawSidebar() {
 
 void Sidebar::DrawSidebarScroll() {
   const ScreenPictures& p = ctx_.pictures;
-  const int upHeight = p.imgScroll_arrow_up->Height(), downHeight = p.imgScroll_arrow_down->Height();
+  const int upHeight = SizeOf(p.arrowUp).height, downHeight = SizeOf(p.arrowDown).height;
   const int needed = (IconSize() + 2) * TabCount() + upHeight + downHeight + ctx_.panel.Height() - 4;
   InvalidateArea(arrowUp_);
   InvalidateArea(arrowDown_);
@@ -142,23 +141,23 @@ void Sidebar::DrawSidebarScroll() {
 }
 
 void Sidebar::imgScroll_arrow_upClick() {
-  ShiftTabs(-ctx_.pictures.imgSidebar_item_active_left->Height(), ShiftCaller::ArrowUp);
+  ShiftTabs(-SizeOf(ctx_.pictures.selected.left).height, ShiftCaller::ArrowUp);
 }
 
 void Sidebar::imgScroll_arrow_downClick() {
-  ShiftTabs(ctx_.pictures.imgSidebar_item_active_left->Height(), ShiftCaller::ArrowDown);
+  ShiftTabs(SizeOf(ctx_.pictures.selected.left).height, ShiftCaller::ArrowDown);
 }
 
 void Sidebar::ShiftTabs(int delta, ShiftCaller caller) {
   const ScreenPictures& p = ctx_.pictures;
   if (caller == ShiftCaller::Wheel) {
-    arrowUp_ = ui::Rect::FromBounds(0, ctx_.panel.Height(), background_.Width(), p.imgScroll_arrow_up->Height());
-    arrowDown_ = ui::Rect::FromBounds(0, ctx_.form.Height() - p.imgScroll_arrow_down->Height(), background_.Width(),
-                                      p.imgScroll_arrow_down->Height());
+    const int upHeight = SizeOf(p.arrowUp).height, downHeight = SizeOf(p.arrowDown).height;
+    arrowUp_ = ui::Rect::FromBounds(0, ctx_.panel.Height(), background_.Width(), upHeight);
+    arrowDown_ = ui::Rect::FromBounds(0, ctx_.form.Height() - downHeight, background_.Width(), downHeight);
     raised_.clear();
   }
   // A tab whose top has gone under the panel is hidden; one that comes back out is shown.
-  const int limit = ctx_.panel.Height() - p.imgScroll_arrow_up->Height();
+  const int limit = ctx_.panel.Height() - SizeOf(p.arrowUp).height;
   TabShift += delta;
   Invalidate();
   for (Tab& tab : tabs_) {
@@ -178,15 +177,10 @@ void Sidebar::ShiftTabs(int delta, ShiftCaller caller) {
 std::array<ui::PictureRef, 3> Sidebar::LookPictures(TabLook look) const {
   const ScreenPictures& p = ctx_.pictures;
   switch (look) {
-    case TabLook::Pointed:
-      return {p.imgSidebar_item_prelight_left->Picture(), p.imgSidebar_item_prelight_middle->Picture(),
-              p.imgSidebar_item_prelight_right->Picture()};
+    case TabLook::Pointed: return {p.pointed.left, p.pointed.middle, p.pointed.right};
     case TabLook::Selected:
-      return {p.imgSidebar_item_active_left->Picture(), p.imgSidebar_item_active_middle->Picture(),
-              p.imgSidebar_item_active_right->Picture()};
-    default:
-      return {p.imgSidebar_item_normal_left->Picture(), p.imgSidebar_item_normal_middle->Picture(),
-              p.imgSidebar_item_normal_right->Picture()};
+      return {p.selected.left, p.selected.middle, wideLayout_ ? p.selectedRightWide : p.selected.right};
+    default: return {p.normal.left, p.normal.middle, p.normal.right};
   }
 }
 
@@ -249,7 +243,7 @@ void Sidebar::PaintBackground(ui::Canvas& canvas) {
   canvas.IntersectClip(background_);
   if (honeycomb_) {
     // Unscaled tiles from the top-left corner; the clip cuts those at the edges.
-    const ui::PictureRef& tile = p.imgHoneycomb->Picture();
+    const ui::PictureRef& tile = p.honeycomb;
     if (tile && !tile->Empty()) {
       for (int y = 0; y < background_.Height(); y += tile->Height()) {
         for (int x = 0; x < background_.Width(); x += tile->Width()) {
@@ -257,7 +251,7 @@ void Sidebar::PaintBackground(ui::Canvas& canvas) {
         }
       }
     }
-  } else if (const ui::PictureRef& glass = p.imgSidebar_Normal->Picture()) {
+  } else if (const ui::PictureRef& glass = p.sidebarGlass) {
     canvas.DrawBitmap(*ctx_.scaled.Scaled(glass, background_.Width(), background_.Height()), background_.left,
                       background_.top);
   }
@@ -295,12 +289,12 @@ void Sidebar::Paint(ui::Canvas& canvas) {
     if (std::find(raised_.begin(), raised_.end(), slot) == raised_.end()) PaintTab(canvas, tab);
   }
   const ScreenPictures& p = ctx_.pictures;
-  for (const auto& [shown, area, source] : {std::tuple{arrowUpShown_, arrowUp_, p.imgScroll_arrow_up},
-                                            std::tuple{arrowDownShown_, arrowDown_, p.imgScroll_arrow_down}}) {
-    if (!shown || !source->HasPicture() || area.Intersect(canvas.ClipRect()).Empty()) continue;
+  for (const auto& [shown, area, source] : {std::tuple{arrowUpShown_, arrowUp_, p.arrowUp},
+                                            std::tuple{arrowDownShown_, arrowDown_, p.arrowDown}}) {
+    if (!shown || !source || source->Empty() || area.Intersect(canvas.ClipRect()).Empty()) continue;
     const ui::Canvas::State saved = canvas.Save();
     canvas.IntersectClip(area);
-    canvas.DrawBitmap(*ctx_.scaled.Scaled(source->Picture(), area.Width(), area.Height()), area.left, area.top);
+    canvas.DrawBitmap(*ctx_.scaled.Scaled(source, area.Width(), area.Height()), area.left, area.top);
     canvas.Restore(saved);
   }
   for (int slot : raised_) PaintTab(canvas, tabs_[slot]);

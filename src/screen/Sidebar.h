@@ -17,6 +17,7 @@
 
 #include "catalogue/ItemTree.h"
 #include "screen/ScreenContext.h"
+#include "screen/ScreenPictures.h"
 #include "screen/StretchedPiece.h"
 #include "ui/Control.h"
 
@@ -124,6 +125,8 @@ class Sidebar final : public ui::Control {
   std::optional<ui::Rect> ArrowDownRect() const {
     return arrowDownShown_ ? std::optional(arrowDown_) : std::nullopt;
   }
+  // The three pictures of a look as this layout shows them: left, middle and right piece.
+  std::array<ui::PictureRef, 3> LookPictures(TabLook look) const;
   // The tab whose parts lie at a point, or −1.
   int TabAt(ui::Point at) const;
   // The box of a tab's name in the font it shows in now.
@@ -144,8 +147,6 @@ class Sidebar final : public ui::Control {
     int slot = -1;
     bool operator==(const Part&) const = default;
   };
-  // The three pictures of a look: left, middle and right piece.
-  std::array<ui::PictureRef, 3> LookPictures(TabLook look) const;
   ui::Font NameFont(const Tab& tab) const;
   ui::Size MeasureName(const std::string& name, const ui::Font& font) const;
   Part PartAt(ui::Point at) const;
@@ -161,6 +162,7 @@ class Sidebar final : public ui::Control {
   int lineHeight_ = 0;  // of a name in the sidebar font
   ui::Rect background_;
   bool honeycomb_ = false;
+  bool wideLayout_ = false;
   ui::Rect arrowUp_, arrowDown_;
   bool arrowUpShown_ = false, arrowDownShown_ = false;
   std::vector<int> raised_;

@@ -104,8 +104,8 @@ TEST(Sidebar, WidthAndBackgroundFollowTheOrientation) {
     EXPECT_EQ(sidebar.HoneycombBackground(), c.honeycomb);
     // The selected tab ends in the right piece of its width style.
     EXPECT_EQ(sidebar.Tabs()[0].rightWidth, c.wide ? 26 : 8);
-    EXPECT_EQ(started.pictures().imgSidebar_item_active_right->Picture(),
-              c.wide ? started.pictures().imgWide->Picture() : started.pictures().imgNarrow->Picture());
+    EXPECT_EQ(sidebar.LookPictures(TabLook::Selected)[2],
+              c.wide ? started.pictures().selectedRightWide : started.pictures().selected.right);
     // A narrow tab's name takes no pointer: there lies the wallpaper.
     const ui::Rect name = sidebar.NameBox(1);
     EXPECT_EQ(sidebar.TabAt({name.left + 20, name.top + 5}), c.wide ? 1 : -1);
