@@ -20,13 +20,13 @@ std::optional<ui::Bitmap> DecodePicture(std::optional<std::string_view> bytes) {
   return Sys().codecs->Decode(*bytes);
 }
 
-// Loads a raw-data resource of the library as the picture of `image`; a missing or unreadable
-// one leaves the picture empty.
-void LoadResourcePicture(platform::ResourceLibrary& library, const char* name, ui::Image& image) {
+// A raw-data resource of the library as a picture; none when it is missing or unreadable.
+ui::PictureRef LoadResourcePicture(platform::ResourceLibrary& library, const char* name) {
   const auto bytes = library.RawData(name);
   if (auto picture = DecodePicture(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt)) {
-    image.SetPicture(std::move(*picture));
+    return std::make_shared<const ui::Bitmap>(std::move(*picture));
   }
+  return nullptr;
 }
 
 }  // namespace
@@ -57,19 +57,8 @@ void TfrmMain::BuildControls() {
   Background = Add<ui::Image>("Background");
   Background->SetStretch(true);
 
-  auto hidden = [this](const char* name, int size) {
-    auto* image = Add<ui::Image>(name);
-    image->SetBounds(0, 0, size, size);
-    image->Hide();
-    return image;
-  };
-  imgError = hidden("imgError", 48);
-  imgError64 = hidden("imgError64", 64);
-  ImageFolder = hidden("ImageFolder", 48);
-  imgFavorites = hidden("imgFavorites", 48);
-
   Panel = std::make_unique<panel::TopPanel>(*this);
-  Screen = std::make_unique<screen::LauncherScreen>(Global(), Sys(), *this, *Background, *imgError, *imgError64, *Panel, Items,
+  Screen = std::make_unique<screen::LauncherScreen>(Global(), Sys(), *this, *Background, ErrorPictures, *Panel, Items,
                                                     [this] { TrimWorkingSet(); });
   // The window buttons lie in the panel's row, made by the heartbeat once the panel is laid out.
   Buttons = std::make_unique<screen::WindowButtons>(
@@ -256,10 +245,10 @@ bool TfrmMain::LoadResourcePictures() {
   // Loaded by its bare name, so the copy in the program folder is found first.
   ResourceLibrary = Sys().resources->Load("imageres.dll");
   if (!ResourceLibrary) return true;
-  LoadResourcePicture(*ResourceLibrary, "RC_error", *imgError);
-  LoadResourcePicture(*ResourceLibrary, "RC_error64", *imgError64);
-  LoadResourcePicture(*ResourceLibrary, "RC_folder", *ImageFolder);
-  LoadResourcePicture(*ResourceLibrary, "RC_favorite", *imgFavorites);
+  ErrorPictures.flat = LoadResourcePicture(*ResourceLibrary, "RC_error");
+  ErrorPictures.sectioned = LoadResourcePicture(*ResourceLibrary, "RC_error64");
+  FolderPicture = LoadResourcePicture(*ResourceLibrary, "RC_folder");
+  FavoritesPicture = LoadResourcePicture(*ResourceLibrary, "RC_favorite");
   return true;
 }
 
@@ -280,8 +269,8 @@ bool TfrmMain::EnsureDataFolder() {
     return false;
   }
   // Written only with a new Data folder; without the library there is no picture to write.
-  if (!ImageFolder->HasPicture()) return true;
-  const auto png = Sys().codecs->EncodePng(*ImageFolder->Picture());
+  if (!FolderPicture || FolderPicture->Empty()) return true;
+  const auto png = Sys().codecs->EncodePng(*FolderPicture);
   return png && Sys().files->WriteFileAtomic(ProgramFile("Data\\Folder.png"), *png);
 }
 
@@ -292,7 +281,7 @@ bool TfrmMain::EnsureCatalogue() {
   if (Sys().files->DirectoryExists(ProgramFile("MainMenu\\"))) {
     if (Items->LoadTreeFromIni() > 0) startupTrouble_ = true;
   } else {
-    Items->CreateFirstTab(Global().Texts.Favorites, imgFavorites->Picture());
+    Items->CreateFirstTab(Global().Texts.Favorites, FavoritesPicture);
   }
   Global().CatalogueReady = true;
   return true;

@@ -39,10 +39,9 @@ class TfrmMain final : public ui::Form {
   static ui::Rect BoundsOn(platform::ScreenSize screen);
 
   // Pictures filled from the resource library at start-up (empty without it).
-  ui::Image* imgError = nullptr;    // 48 × 48
-  ui::Image* imgError64 = nullptr;  // 64 × 64
-  ui::Image* ImageFolder = nullptr;
-  ui::Image* imgFavorites = nullptr;
+  screen::ErrorPictures ErrorPictures;
+  ui::PictureRef FolderPicture;     // written as Data\Folder.png with a new Data folder
+  ui::PictureRef FavoritesPicture;  // the first catalogue's favourites tab
   // The wallpaper, stretched over the client area.
   ui::Image* Background = nullptr;
 

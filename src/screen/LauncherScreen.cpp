@@ -4,13 +4,13 @@
 namespace screen {
 
 LauncherScreen::LauncherScreen(app::GlobalState& state, platform::Services& services, ui::Form& form,
-                               ui::Image& background, ui::Image& imgError, ui::Image& imgError64,
+                               ui::Image& background, const ErrorPictures& errorPictures,
                                panel::TopPanel& panel, const std::unique_ptr<catalogue::Catalogue>& items,
                                std::function<void()> trimWorkingSet)
     : menus_(std::make_unique<ScreenMenus>()),
       pictures_(*services.codecs),
       nodePictures_(*services.files, *services.codecs),
-      context_{state,        services,        form,   background, imgError, imgError64, panel, pictures_, scaled_,
+      context_{state,        services,        form,   background, errorPictures, panel, pictures_, scaled_,
                nodePictures_, menus_.get(), items, std::move(trimWorkingSet)},
       sidebar_(form.Add<Sidebar>(context_)),
       iconView_(form.Add<IconView>(scaled_, pictures_.iconView,
@@ -18,8 +18,8 @@ LauncherScreen::LauncherScreen(app::GlobalState& state, platform::Services& serv
                                      if (auto picture = NodePicture(context_, item, size, size, PictureFit::Proportional)) {
                                        return picture;
                                      }
-                                     const ui::Image& error = sectioned ? context_.imgError64 : context_.imgError;
-                                     return scaled_.Fitted(error.Picture(), size, size);
+                                     const ErrorPictures& errors = context_.errorPictures;
+                                     return scaled_.Fitted(sectioned ? errors.sectioned : errors.flat, size, size);
                                    })),
       slider_(form, *iconView_, *services.codecs),
       interaction_(context_, *sidebar_, *iconView_, slider_) {

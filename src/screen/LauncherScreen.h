@@ -19,7 +19,7 @@ class LauncherScreen {
  public:
   // Makes the screen's controls on `form` (above `background`, below the top panel).
   LauncherScreen(app::GlobalState& state, platform::Services& services, ui::Form& form, ui::Image& background,
-                 ui::Image& imgError, ui::Image& imgError64,
+                 const ErrorPictures& errorPictures,
                  panel::TopPanel& panel, const std::unique_ptr<catalogue::Catalogue>& items,
                  std::function<void()> trimWorkingSet);
 

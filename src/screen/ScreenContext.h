@@ -17,6 +17,12 @@
 
 namespace screen {
 
+// The resource library's error pictures, filled at start-up (none without the library).
+struct ErrorPictures {
+  ui::PictureRef flat;       // 48 × 48: tabs and the items of a tab without sections
+  ui::PictureRef sectioned;  // 64 × 64: the items of a sectioned tab
+};
+
 struct ScreenContext {
   // The program's state (settings, screen size, texts) and the system's services.
   app::GlobalState& state;
@@ -24,8 +30,7 @@ struct ScreenContext {
   ui::Form& form;
   // The wallpaper over the client area; its height is the client height.
   ui::Image& Background;
-  ui::Image& imgError;    // 48-pixel error picture
-  ui::Image& imgError64;  // 64-pixel error picture
+  const ErrorPictures& errorPictures;
   panel::TopPanel& panel;
   ScreenPictures& pictures;
   // Pictures at the sizes shown, shared by every rebuild.

@@ -92,7 +92,7 @@ void Sidebar::DrawSidebar() {
       tab.slotTop = tab.top = big ? start + i * (S + 2) + 19 + i : start + i * (S + 2) + i - 1;
       maxCaptionWidth_ = std::max(maxCaptionWidth_, MeasureName(tab.name, font).width);
       ui::PictureRef picture = NodePicture(ctx_, node, S, S, PictureFit::Stretch);
-      tab.picture = picture ? std::move(picture) : ctx_.imgError.Picture();
+      tab.picture = picture ? std::move(picture) : ctx_.errorPictures.flat;
       tabs_.push_back(std::move(tab));
     }
   }

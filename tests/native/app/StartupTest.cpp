@@ -35,8 +35,8 @@ TEST(Startup, FirstStartMakesTheDataFolderWithItsPictures) {
   ASSERT_TRUE(program.Start());
   EXPECT_TRUE(program.Exists("Data/Folder.png"));
   EXPECT_TRUE(program.Exists("Data/wallpaper_green.jpg"));
-  EXPECT_TRUE(program.Main().imgError->HasPicture());
-  EXPECT_EQ(program.Main().imgError64->Picture()->Width(), 64);
+  EXPECT_TRUE(program.Main().ErrorPictures.flat != nullptr);
+  EXPECT_EQ(program.Main().ErrorPictures.sectioned->Width(), 64);
 }
 
 TEST(Startup, ExistingDataFolderIsLeftAsItIs) {
@@ -51,7 +51,7 @@ TEST(Startup, WithoutTheResourceLibraryTheBuiltInWallpaperIsSaved) {
   ProgramFixture program;
   program.SetResourceLibraryPresent(false);
   ASSERT_TRUE(program.Start());
-  EXPECT_FALSE(program.Main().imgError->HasPicture());
+  EXPECT_FALSE(program.Main().ErrorPictures.flat != nullptr);
   EXPECT_FALSE(program.Exists("Data/Folder.png"));  // no folder picture to write
   EXPECT_TRUE(program.Exists("Data/wallpaper_green.jpg"));
   EXPECT_TRUE(program.Main().Background->HasPicture());

@@ -105,7 +105,7 @@ TEST(IconView, MissingPicturesAreTheErrorPictureOfTheirKindOfView) {
   const ui::Bitmap sectionedShown = shown();
   EXPECT_FALSE(flatShown == sectionedShown) << "each kind of view has its own error picture";
   auto& scaled = main.Screen->Scaled();
-  EXPECT_EQ(scaled.SourceOf(scaled.Fitted(main.imgError->Picture(), 64, 64)), main.imgError->Picture());
+  EXPECT_EQ(scaled.SourceOf(scaled.Fitted(main.ErrorPictures.flat, 64, 64)), main.ErrorPictures.flat);
 }
 
 TEST(IconView, RowsOfFiveColumnsGrowTheFrame) {

@@ -134,7 +134,7 @@ TEST(Sidebar, TabPictureComesFromItsFileOrIsTheErrorPicture) {
   auto& sidebar = SidebarOf(program);
   // Kept at the size the tab shows it.
   EXPECT_EQ(*sidebar.Tabs()[0].picture, ui::Resample(mine, 48, 48));
-  EXPECT_EQ(sidebar.Tabs()[1].picture, program.Main().imgError->Picture());
+  EXPECT_EQ(sidebar.Tabs()[1].picture, program.Main().ErrorPictures.flat);
 }
 
 TEST(Sidebar, ArrowsShowOnlyWhenTheTabsDoNotFit) {
