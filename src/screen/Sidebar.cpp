@@ -91,9 +91,9 @@ void Sidebar::DrawSidebar() {
       tab.height = S + 2;
       tab.slotTop = tab.top = big ? start + i * (S + 2) + 19 + i : start + i * (S + 2) + i - 1;
       maxCaptionWidth_ = std::max(maxCaptionWidth_, MeasureName(tab.name, font).width);
-      ui::PictureRef picture = NodePicture(ctx_, node, S, S, PictureFit::Stretch);
-      tab.picture = picture ? std::move(picture) : ctx_.errorPictures.flat;
       tabs_.push_back(std::move(tab));
+      // The pictures of the tabs on screen are read now; the others when they are first shown.
+      if (tabs_.back().top < form->Height()) TabPicture(i);
     }
   }
 
@@ -120,6 +120,16 @@ void Sidebar::DrawSidebar() {
     background_.right = background_.left + S + 16;
   }
   honeycomb_ = ctx_.SidebarView().Background == app::TSidebarBackground::Honeycomb;
+}
+
+const ui::PictureRef& Sidebar::TabPicture(int slot) {
+  Tab& tab = tabs_[slot];
+  if (!tab.pictureRead) {
+    tab.pictureRead = true;
+    tab.picture = NodePicture(ctx_, tab.node, IconSize(), IconSize(), PictureFit::Stretch);
+    if (!tab.picture) tab.picture = ctx_.errorPictures.flat;
+  }
+  return tab.picture;
 }
 
 void Sidebar::DrawSidebarScroll() {
@@ -258,9 +268,9 @@ void Sidebar::PaintBackground(ui::Canvas& canvas) {
   canvas.Restore(saved);
 }
 
-void Sidebar::PaintTab(ui::Canvas& canvas, const Tab& tab) {
+void Sidebar::PaintTab(ui::Canvas& canvas, int slot) {
+  const Tab& tab = tabs_[slot];
   if (!tab.visible) return;
-  const int slot = static_cast<int>(&tab - tabs_.data());
   const auto pictures = LookPictures(tab.look);
   const ui::Rect pieces[] = {tab.LeftPiece(), tab.MiddlePiece(), tab.RightPiece()};
   for (int piece = 0; piece < 3; ++piece) {
@@ -272,7 +282,7 @@ void Sidebar::PaintTab(ui::Canvas& canvas, const Tab& tab) {
   }
   const ui::Rect picture = tab.Picture();
   const int S = picture.Width();
-  if (tab.picture && !tab.picture->Empty() && !picture.Intersect(canvas.ClipRect()).Empty()) {
+  if (!picture.Intersect(canvas.ClipRect()).Empty() && TabPicture(slot) && !tab.picture->Empty()) {
     const ui::Canvas::State saved = canvas.Save();
     canvas.IntersectClip(picture);
     canvas.DrawBitmap(*ctx_.scaled.Scaled(tab.picture, S, S), picture.left, picture.top);
@@ -284,9 +294,8 @@ void Sidebar::PaintTab(ui::Canvas& canvas, const Tab& tab) {
 void Sidebar::Paint(ui::Canvas& canvas) {
   // The background, the tabs in their order, the arrows, then a tab being dragged.
   PaintBackground(canvas);
-  for (const Tab& tab : tabs_) {
-    const int slot = static_cast<int>(&tab - tabs_.data());
-    if (std::find(raised_.begin(), raised_.end(), slot) == raised_.end()) PaintTab(canvas, tab);
+  for (int slot = 0; slot < TabCount(); ++slot) {
+    if (std::find(raised_.begin(), raised_.end(), slot) == raised_.end()) PaintTab(canvas, slot);
   }
   const ScreenPictures& p = ctx_.pictures;
   for (const auto& [shown, area, source] : {std::tuple{arrowUpShown_, arrowUp_, p.arrowUp},
@@ -297,7 +306,7 @@ void Sidebar::Paint(ui::Canvas& canvas) {
     canvas.DrawBitmap(*ctx_.scaled.Scaled(source, area.Width(), area.Height()), area.left, area.top);
     canvas.Restore(saved);
   }
-  for (int slot : raised_) PaintTab(canvas, tabs_[slot]);
+  for (int slot : raised_) PaintTab(canvas, slot);
 }
 
 int Sidebar::TabAt(ui::Point at) const {

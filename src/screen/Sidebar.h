@@ -64,7 +64,8 @@ class Sidebar final : public ui::Control {
     int rightWidth = kFirstRightPieceWidth;
     int pictureLeft = 8;
     int height = 0;  // the sidebar's icon size and 2
-    ui::PictureRef picture;
+    ui::PictureRef picture;  // read when the tab is first on screen
+    bool pictureRead = false;
     ui::Rect LeftPiece() const;
     ui::Rect MiddlePiece() const;
     ui::Rect RightPiece() const;
@@ -127,6 +128,9 @@ class Sidebar final : public ui::Control {
   }
   // The three pictures of a look as this layout shows them: left, middle and right piece.
   std::array<ui::PictureRef, 3> LookPictures(TabLook look) const;
+  // A tab's picture at the size it shows, read now if it was not yet; the error picture where
+  // its file is missing or no picture.
+  const ui::PictureRef& TabPicture(int slot);
   // The tab whose parts lie at a point, or −1.
   int TabAt(ui::Point at) const;
   // The box of a tab's name in the font it shows in now.
@@ -150,7 +154,7 @@ class Sidebar final : public ui::Control {
   ui::Font NameFont(const Tab& tab) const;
   ui::Size MeasureName(const std::string& name, const ui::Font& font) const;
   Part PartAt(ui::Point at) const;
-  void PaintTab(ui::Canvas& canvas, const Tab& tab);
+  void PaintTab(ui::Canvas& canvas, int slot);
   void PaintBackground(ui::Canvas& canvas);
   void InvalidateTab(int slot);
   void InvalidateArea(const ui::Rect& area);

@@ -144,7 +144,7 @@ TEST_F(Reliability, TabPictureBeyondTheLimitShowsTheErrorPicture) {
   PlantSparse("Data/big.png", kHuge, "\x89PNG\r\n\x1a\n");
   ASSERT_TRUE(program.Start());
   ASSERT_EQ(TabsShown(), 1);
-  EXPECT_EQ(program.Main().Screen->GetSidebar().Tabs().at(0).picture, program.Main().ErrorPictures.flat);
+  EXPECT_EQ(program.Main().Screen->GetSidebar().TabPicture(0), program.Main().ErrorPictures.flat);
   EXPECT_EQ(Notice(), kNotice);
   EXPECT_EQ(fs::file_size(program.NativePath("Data/big.png")), kHuge);
 }

@@ -133,8 +133,8 @@ TEST(Sidebar, TabPictureComesFromItsFileOrIsTheErrorPicture) {
   ASSERT_TRUE(program.Start());
   auto& sidebar = SidebarOf(program);
   // Kept at the size the tab shows it.
-  EXPECT_EQ(*sidebar.Tabs()[0].picture, ui::Resample(mine, 48, 48));
-  EXPECT_EQ(sidebar.Tabs()[1].picture, program.Main().ErrorPictures.flat);
+  EXPECT_EQ(*sidebar.TabPicture(0), ui::Resample(mine, 48, 48));
+  EXPECT_EQ(sidebar.TabPicture(1), program.Main().ErrorPictures.flat);
 }
 
 TEST(Sidebar, ArrowsShowOnlyWhenTheTabsDoNotFit) {
@@ -249,12 +249,22 @@ TEST(Sidebar, ARebuildWithFewerTabsDoesNotStickALook) {
   EXPECT_EQ(sidebar.Tabs()[2].look, TabLook::Pointed);
 }
 
-TEST(Sidebar, EveryTabHasASlotHoweverMany) {
+TEST(Sidebar, EveryTabHasASlotHoweverManyAndOnlyThoseOnScreenReadTheirPictures) {
   Started started(Tabs(40));
   auto& sidebar = started.sidebar();
   ASSERT_EQ(sidebar.TabCount(), 40);
   EXPECT_EQ(sidebar.Tabs()[39].slotTop, 45 + 39 * 51);
   EXPECT_EQ(sidebar.Tabs()[39].name, "Tab40");
+  started.program.Host().Capture(started.program.Main());
+  EXPECT_TRUE(sidebar.Tabs()[10].pictureRead) << "on screen";
+  EXPECT_FALSE(sidebar.Tabs()[12].pictureRead) << "below the screen";
+  // The up arrow moves the tabs up, bringing the lower ones into view.
+  for (int i = 0; i < 3; ++i) {
+    started.program.Host().Click(screen_test::Centre(*sidebar.ArrowUpRect()));
+    started.program.Host().Advance(600);
+  }
+  started.program.Host().Capture(started.program.Main());
+  EXPECT_TRUE(sidebar.Tabs()[12].pictureRead) << "shifted into view";
 }
 
 }  // namespace
