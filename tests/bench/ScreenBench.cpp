@@ -6,6 +6,7 @@
 
 #include "LargestTab.h"
 #include "ProgramFixture.h"
+#include "catalogue/ItemsDat.h"
 #include "platform/headless/DiskFileSystem.h"
 
 namespace {
@@ -28,6 +29,7 @@ void SelectAndPaint(benchmark::State& state, int tab, bool cold = false) {
     if (cold) {
       state.PauseTiming();
       screen.Scaled() = screen::ScaledPictures();
+      screen.CataloguePictures().Forget();
       state.ResumeTiming();
     }
     screen.Interaction().SelectTab(tab);
@@ -47,6 +49,33 @@ BENCHMARK(BM_SelectLargestTabCold)->Unit(benchmark::kMillisecond);
 
 void BM_SelectFlatTabOf31(benchmark::State& state) { SelectAndPaint(state, bench::kFlatTab); }
 BENCHMARK(BM_SelectFlatTabOf31)->Unit(benchmark::kMillisecond);
+
+// The whole start on the headless host up to the first complete paint, with a first tab of
+// `items` items (no picture files: each shows the error picture): the view lays out every item
+// but paints and reads only those on screen.
+void BM_StartToFirstPaintWithATabOf(benchmark::State& state) {
+  catalogue::ItemTree tree;
+  const catalogue::Node tab = tree.AddChild();
+  tree.GetNodeData(tab)->Caption = "Tab";
+  for (int k = 0; k < state.range(0); ++k) {
+    catalogue::TItemData& data = *tree.GetNodeData(tree.AddChild(tab));
+    data.Caption = "Item " + std::to_string(k);
+    data.Exec = "C:\\Programs\\item" + std::to_string(k) + ".exe";
+  }
+  const std::string bytes = catalogue::WriteItemsDat(tree);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto program = std::make_unique<ProgramFixture>(1024, 600);
+    program->WriteFile("items.dat", bytes);
+    state.ResumeTiming();
+    if (!program->Start()) state.SkipWithError("the program did not start");
+    benchmark::DoNotOptimize(program->Host().Capture(program->Main()));
+    state.PauseTiming();
+    program.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartToFirstPaintWithATabOf)->Arg(1)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The floor: a tab of one item, most of the cost being the paint of the whole window.
 void BM_SelectSmallTab(benchmark::State& state) { SelectAndPaint(state, bench::kSmallTab); }

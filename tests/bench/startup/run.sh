@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Start-up benchmark under Wine: whole-process time from start to the first complete paint of
 # the main window, and the process's peak memory, against a bare Win32 program that opens a
-# borderless full-screen window and paints it once. Two catalogues: the first-run one, and the
-# largest the screen was laid out for (5 822 nodes, a picture file for each of 5 642). Each
-# series runs Tessaro and the bare window alternately in one run and prints the medians and
+# borderless full-screen window and paints it once. Three catalogues: the first-run one, the
+# largest the screen was laid out for (5 822 nodes, a picture file for each of 5 642), and the
+# same with 8000 × 8000 pictures for the 31 items of the first tab (shown at once). Each series runs Tessaro and the bare window alternately in one run and prints the medians and
 # their ratio. Not a pass/fail test. Usage: tests/bench/startup/run.sh [rounds]
 set -euo pipefail
 source "$(dirname "$0")/../../../scripts/lib/common.sh"
@@ -17,14 +17,16 @@ tessaro_wine_env
 tessaro_display 1024x600
 first_run=$(mktemp -d)
 largest=$(mktemp -d)
-trap 'tessaro_display_stop; wineserver -k 2>/dev/null || true; rm -rf "$first_run" "$largest"' EXIT
+huge=$(mktemp -d)
+trap 'tessaro_display_stop; wineserver -k 2>/dev/null || true; rm -rf "$first_run" "$largest" "$huge"' EXIT
 wineserver -p  # keep the server up between runs, as on a desktop
 
 bare=$TESSARO_BUILD/windows/tests/BareWindow.exe
-for folder in "$first_run" "$largest"; do cp "$TESSARO_DIST"/* "$folder/"; done
+for folder in "$first_run" "$largest" "$huge"; do cp "$TESSARO_DIST"/* "$folder/"; done
 "$E2E_SAMPLE" largest "$largest" "$(e2e_windows_path "$largest")"
+"$E2E_SAMPLE" huge "$huge" "$(e2e_windows_path "$huge")"
 # A first start makes the catalogue and the Data folder; the measured starts find them.
-for folder in "$first_run" "$largest"; do TESSARO_EXIT_AFTER_FIRST_PAINT=1 wine "$folder/Tessaro.exe"; done
+for folder in "$first_run" "$largest" "$huge"; do TESSARO_EXIT_AFTER_FIRST_PAINT=1 wine "$folder/Tessaro.exe"; done
 wine "$bare"
 
 measure() {  # measure COMMAND...: "milliseconds peak-KiB" of one run
@@ -58,3 +60,4 @@ series() {  # series NAME FOLDER
 
 series "first-run catalogue" "$first_run"
 series "largest catalogue" "$largest"
+series "largest catalogue, first tab 8000 x 8000" "$huge"

@@ -5,6 +5,7 @@
 //
 //   tessaro_sample make <folder> <folder as Windows sees it, ending in "\"> [program to launch]
 //   tessaro_sample largest <folder> <folder as Windows sees it>   (the start-up benchmark's)
+//   tessaro_sample huge <folder> <folder as Windows sees it>      (the same, first tab 8000 × 8000)
 //   tessaro_sample list <items.dat>
 #include <cstdio>
 #include <filesystem>
@@ -172,10 +173,29 @@ int Make(const std::filesystem::path& folder, const std::string& windowsFolder, 
 
 // The largest catalogue the screen was laid out for: a favourites tab of 31 items and 30 tabs of
 // 6 sections of 31 items each (5 822 nodes), a picture file for every tab and item (5 642).
-int Largest(const std::filesystem::path& folder, const std::string& windowsFolder) {
+// With `hugeFirstTab` the first tab's 31 items have pictures of 8000 × 8000 instead.
+int Largest(const std::filesystem::path& folder, const std::string& windowsFolder, bool hugeFirstTab) {
   SampleWriter sample(folder, windowsFolder);
   const Node favourites = sample.Tab("Избранное");
   for (int i = 1; i <= 31; ++i) sample.Item(favourites, "Программа " + std::to_string(i));
+  if (hugeFirstTab) {
+    // One soft gradient, written once and copied: each item still has a file of its own.
+    constexpr int side = 8000;
+    ui::Bitmap huge(side, side);
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) huge.At(x, y) = ui::MakeArgb(255, x * 255 / side, y * 255 / side, 128);
+    }
+    platform::headless::PngJpegCodecs codecs;
+    const auto png = codecs.EncodePng(huge);
+    if (!png) return 1;
+    std::ofstream(folder / "Data" / "huge_1.png", std::ios::binary) << *png;
+    int i = 1;
+    for (Node item = sample.tree.GetFirstChild(favourites); item; item = sample.tree.GetNextSibling(item), ++i) {
+      const std::string name = "huge_" + std::to_string(i) + ".png";
+      if (i > 1) std::filesystem::copy_file(folder / "Data" / "huge_1.png", folder / "Data" / name);
+      sample.tree.GetNodeData(item)->IconFile = windowsFolder + "Data\\" + name;
+    }
+  }
   for (int t = 1; t <= 30; ++t) {
     const Node tab = sample.Tab("Вкладка " + std::to_string(t));
     for (int s = 1; s <= 6; ++s) {
@@ -204,10 +224,11 @@ int List(const std::filesystem::path& itemsDat) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() >= 3 && args[0] == "make") return Make(args[1], args[2], args.size() > 3 ? args[3] : "");
-  if (args.size() == 3 && args[0] == "largest") return Largest(args[1], args[2]);
+  if (args.size() == 3 && args[0] == "largest") return Largest(args[1], args[2], false);
+  if (args.size() == 3 && args[0] == "huge") return Largest(args[1], args[2], true);
   if (args.size() == 2 && args[0] == "list") return List(args[1]);
   std::fprintf(stderr,
                "usage: tessaro_sample make FOLDER WINDOWS-FOLDER [PROGRAM] | largest FOLDER WINDOWS-FOLDER"
-               " | list ITEMS.DAT\n");
+               " | huge FOLDER WINDOWS-FOLDER | list ITEMS.DAT\n");
   return 2;
 }
