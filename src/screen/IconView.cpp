@@ -291,12 +291,6 @@ void IconView::Paint(ui::Canvas& canvas) {
 
 // --- Pointer ----------------------------------------------------------------------------------
 
-ui::Point IconView::ScreenPointAt(ui::Point local) {
-  ui::Form* form = OwnerForm();
-  const ui::Point origin = FormOrigin();
-  return {(form ? form->Left() : 0) + origin.x + local.x, (form ? form->Top() : 0) + origin.y + local.y};
-}
-
 void IconView::MouseDown(ui::MouseButton button, ui::ShiftState shift, int x, int y) {
   const ui::Point at{x, y};
   const Part part = PartAt(at);
@@ -304,7 +298,7 @@ void IconView::MouseDown(ui::MouseButton button, ui::ShiftState shift, int x, in
   if (part.kind == PartKind::Picture || part.kind == PartKind::Caption) {
     const Item& item = items_[part.index];
     if (button == ui::MouseButton::Right) {
-      if (Events.OnItemMenu) Events.OnItemMenu(item.node, ScreenPointAt(at));
+      if (Events.OnItemMenu) Events.OnItemMenu(item.node, ToScreen(at));
     } else if (button == ui::MouseButton::Left) {
       dragging_ = true;
       grip_ = {x - item.picture.left, y - item.picture.top};
@@ -313,7 +307,7 @@ void IconView::MouseDown(ui::MouseButton button, ui::ShiftState shift, int x, in
   } else if (part.kind == PartKind::Frame) {
     const catalogue::Node group = groups_[part.index].node;
     if (Events.OnPointGroup) Events.OnPointGroup(group);
-    if (button == ui::MouseButton::Right && Events.OnGroupMenu) Events.OnGroupMenu(group, ScreenPointAt(at));
+    if (button == ui::MouseButton::Right && Events.OnGroupMenu) Events.OnGroupMenu(group, ToScreen(at));
   }
   ui::Control::MouseDown(button, shift, x, y);
 }
@@ -425,13 +419,6 @@ void IconView::DblClickAt(ui::Point local) {
   if ((part.kind == PartKind::Picture || part.kind == PartKind::Caption) && style_.launchOn == LaunchOn::DoubleClick) {
     dragging_ = false;
     if (Events.OnLaunch) Events.OnLaunch(items_[part.index].node);
-  }
-}
-
-void IconView::InvalidateArea(const ui::Rect& local) {
-  if (ui::Form* form = OwnerForm()) {
-    const ui::Point origin = FormOrigin();
-    form->InvalidateRect(local.Offset(origin.x, origin.y));
   }
 }
 

@@ -160,8 +160,6 @@ class IconView final : public ui::Control {
   const ui::PictureRef& PictureOf(Item& item);
   void PaintGroupPieces(ui::Canvas& canvas, const Group& group);
   void PaintItem(ui::Canvas& canvas, Item& item);
-  ui::Point ScreenPointAt(ui::Point local);
-  void InvalidateArea(const ui::Rect& local);
 
   ScaledPictures& scaled_;
   IconViewPictures pictures_;

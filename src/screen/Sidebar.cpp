@@ -237,10 +237,6 @@ void Sidebar::RaiseTab(int slot) {
 
 // --- Painting and hit-testing -------------------------------------------------------------
 
-void Sidebar::InvalidateArea(const ui::Rect& area) {
-  if (ui::Form* form = OwnerForm(); form && !area.Empty()) form->InvalidateRect(area.Offset(Left(), Top()));
-}
-
 void Sidebar::InvalidateTab(int slot) {
   const Tab& tab = tabs_[slot];
   InvalidateArea(tab.LeftPiece().Union(tab.RightPiece()).Union(tab.Picture()).Union(NameBox(slot)));
@@ -340,19 +336,13 @@ bool Sidebar::HitTest(ui::Point local) const { return PartAt(local).kind != Part
 
 // --- Pointer ----------------------------------------------------------------------------------
 
-ui::Point Sidebar::ScreenPointAt(ui::Point local) {
-  ui::Form* form = OwnerForm();
-  const ui::Point origin = FormOrigin();
-  return {(form ? form->Left() : 0) + origin.x + local.x, (form ? form->Top() : 0) + origin.y + local.y};
-}
-
 void Sidebar::MouseDown(ui::MouseButton button, ui::ShiftState shift, int x, int y) {
   const Part part = PartAt({x, y});
   if (button == ui::MouseButton::Left) pressed_ = part;
   if (part.kind == PartKind::Tab) {
-    if (Events.OnTabPress) Events.OnTabPress(part.slot, button, y, ScreenPointAt({x, y}));
+    if (Events.OnTabPress) Events.OnTabPress(part.slot, button, y, ToScreen({x, y}));
   } else if (part.kind == PartKind::Background) {
-    if (Events.OnBackgroundPress) Events.OnBackgroundPress(button, ScreenPointAt({x, y}));
+    if (Events.OnBackgroundPress) Events.OnBackgroundPress(button, ToScreen({x, y}));
   }
   ui::Control::MouseDown(button, shift, x, y);
 }

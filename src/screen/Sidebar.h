@@ -157,8 +157,6 @@ class Sidebar final : public ui::Control {
   void PaintTab(ui::Canvas& canvas, int slot);
   void PaintBackground(ui::Canvas& canvas);
   void InvalidateTab(int slot);
-  void InvalidateArea(const ui::Rect& area);
-  ui::Point ScreenPointAt(ui::Point local);
 
   ScreenContext& ctx_;
   std::vector<Tab> tabs_;

@@ -52,11 +52,11 @@ Point Control::FormOrigin() const {
   return origin;
 }
 
-void Control::Invalidate() {
-  if (!visible_) return;
+void Control::InvalidateArea(const Rect& local) {
+  if (!visible_ || local.Empty()) return;
   Form* form = OwnerForm();
   if (!form || form == this) {
-    if (form) form->InvalidateRect({0, 0, Width(), Height()});
+    if (form) form->InvalidateRect(local);
     return;
   }
   // Nothing shows while an ancestor is hidden.
@@ -64,7 +64,13 @@ void Control::Invalidate() {
     if (!p->visible_) return;
   }
   const Point origin = FormOrigin();
-  form->InvalidateRect(Rect::FromBounds(origin.x, origin.y, Width(), Height()));
+  form->InvalidateRect(local.Offset(origin.x, origin.y));
+}
+
+Point Control::ToScreen(Point local) {
+  Form* form = OwnerForm();
+  const Point origin = form == this || !form ? Point{} : FormOrigin();
+  return {(form ? form->Left() : 0) + origin.x + local.x, (form ? form->Top() : 0) + origin.y + local.y};
 }
 
 void Control::BringToFront() {

@@ -71,8 +71,11 @@ class Control {
   virtual bool IsWindowed() const { return false; }
   virtual Container* AsContainer() { return nullptr; }
 
-  // Marks the control's area for repainting.
-  void Invalidate();
+  // Marks the control's area, or a part of it (local coordinates), for repainting.
+  void Invalidate() { InvalidateArea({0, 0, Width(), Height()}); }
+  void InvalidateArea(const Rect& local);
+  // A point of the control in screen coordinates.
+  Point ToScreen(Point local);
 
   NotifyEvent OnClick;
   NotifyEvent OnDblClick;
