@@ -48,15 +48,17 @@ ui::Font Sidebar::NameFont(const Tab& tab) const {
 
 void Sidebar::SetTabBold(int slot, bool bold) {
   if (!HasTab(slot) || tabs_[slot].bold == bold) return;
+  Tab& tab = tabs_[slot];
   InvalidateArea(NameBox(slot));
-  tabs_[slot].bold = bold;
+  tab.bold = bold;
+  // Measured once per change of font, not at every paint or pointer move.
+  tab.nameSize = MeasureName(tab.name, NameFont(tab));
   InvalidateArea(NameBox(slot));
 }
 
 ui::Rect Sidebar::NameBox(int slot) const {
   const Tab& tab = tabs_[slot];
-  const ui::Size size = MeasureName(tab.name, NameFont(tab));
-  return ui::Rect::FromBounds(8 + IconSize() + 7, tab.top + LabelOffset(), size.width, size.height);
+  return ui::Rect::FromBounds(8 + IconSize() + 7, tab.top + LabelOffset(), tab.nameSize.width, tab.nameSize.height);
 }
 
 int Sidebar::LabelOffset() const { return (IconSize() + 2 - lineHeight_) / 2; }
@@ -90,7 +92,8 @@ void Sidebar::DrawSidebar() {
       tab.name = data ? data->Caption.str() : std::string("Error");
       tab.height = S + 2;
       tab.slotTop = tab.top = big ? start + i * (S + 2) + 19 + i : start + i * (S + 2) + i - 1;
-      maxCaptionWidth_ = std::max(maxCaptionWidth_, MeasureName(tab.name, font).width);
+      tab.nameSize = MeasureName(tab.name, font);
+      maxCaptionWidth_ = std::max(maxCaptionWidth_, tab.nameSize.width);
       tabs_.push_back(std::move(tab));
       // The pictures of the tabs on screen are read now; the others when they are first shown.
       if (tabs_.back().top < form->Height()) TabPicture(i);

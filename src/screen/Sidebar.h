@@ -60,6 +60,7 @@ class Sidebar final : public ui::Control {
     bool visible = true;     // false while shifted under the panel
     TabLook look = TabLook::Normal;
     bool bold = false;  // the selected tab's name
+    ui::Size nameSize;  // of the name in its font now
     int middleWidth = 0;
     int rightWidth = kFirstRightPieceWidth;
     int pictureLeft = 8;
