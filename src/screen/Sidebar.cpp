@@ -287,7 +287,8 @@ void Sidebar::PaintTab(ui::Canvas& canvas, int slot) {
     canvas.DrawBitmap(*ctx_.scaled.Scaled(tab.picture, S, S), picture.left, picture.top);
     canvas.Restore(saved);
   }
-  if (tab.nameShown) ui::DrawTextBox(canvas, NameBox(slot), {NameFont(tab)}, tab.name);
+  const ui::Rect name = NameBox(slot);
+  if (tab.nameShown && !name.Intersect(canvas.ClipRect()).Empty()) ui::DrawTextBox(canvas, name, {NameFont(tab)}, tab.name);
 }
 
 void Sidebar::Paint(ui::Canvas& canvas) {
