@@ -16,6 +16,8 @@ void Label::SetCaption(std::string caption) {
 }
 
 void Label::SetFont(const Font& font) {
+  // The panel sets its labels' fonts at every heartbeat: the same font repaints nothing.
+  if (font == font_) return;
   font_ = font;
   AdjustSize();
   Invalidate();
