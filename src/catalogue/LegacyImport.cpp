@@ -33,15 +33,30 @@ class LegacyReader {
     const app::IniFile list = Ini(folder + "\\Itemview.ini");
     const std::size_t count = list.SectionEntries("Items").size();
     const std::unordered_map<std::string, std::string> names = list.SectionValues("Items");
+    // A folder without any item file needs no look-up per entry (each is a file system call).
+    const bool hasItemFiles = HasItemFiles(folder);
     for (std::size_t k = 1; k <= count; ++k) {
       const Node item = tree_.AddChild(node);
       TItemData& data = *tree_.GetNodeData(item);
       const auto name = names.find(std::to_string(k));
       data.Caption.AssignTyped(name == names.end() ? std::string_view() : std::string_view(name->second));
+      if (!hasItemFiles) continue;
       const app::IniFile itemFile = Ini(folder + "\\" + data.Caption.str() + ".item");
       data.Exec = itemFile.ReadString("Item", "Exec", "");
       data.IconFile = itemFile.ReadString("Item", "Icon", "");
     }
+  }
+
+  // True when the folder holds a file whose name ends in ".item" (in any letter case).
+  bool HasItemFiles(const std::string& folder) {
+    for (const platform::DirectoryEntry& entry : files_.ListFolder(folder)) {
+      const std::string& name = entry.name;
+      if (entry.isDirectory || name.size() < 5) continue;
+      std::string extension = name.substr(name.size() - 5);
+      for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+      if (extension == ".item") return true;
+    }
+    return false;
   }
 
   void ReadTab(const std::string& mainMenu, std::string_view name) {

@@ -3,12 +3,17 @@
 # the main window, and the process's peak memory, against a bare Win32 program that opens a
 # borderless full-screen window and paints it once. Three catalogues: the first-run one, the
 # largest the screen was laid out for (5 822 nodes, a picture file for each of 5 642), and the
-# same with 8000 × 8000 pictures for the 31 items of the first tab (shown at once). Each series runs Tessaro and the bare window alternately in one run and prints the medians and
-# their ratio. Not a pass/fail test. Usage: tests/bench/startup/run.sh [rounds]
+# same with 8000 × 8000 pictures for the 31 items of the first tab (shown at once), a first tab of
+# 100 000 items, and the older folder layout with 100 000 entries (imported at every start, as
+# no items.dat is written by an import alone). Each series runs Tessaro and the bare window alternately in one run and prints the medians and
+# their ratio. Not a pass/fail test. Usage: tests/bench/startup/run.sh [rounds [series…]]
+# where a series is first-run, largest, huge, many or older (all by default).
 set -euo pipefail
 source "$(dirname "$0")/../../../scripts/lib/common.sh"
 source "$(dirname "$0")/../../e2e/lib.sh"
 rounds=${1:-15}
+shift || true
+wanted=${*:-first-run largest huge many older}
 
 tessaro_install_packages
 e2e_build
@@ -18,15 +23,20 @@ tessaro_display 1024x600
 first_run=$(mktemp -d)
 largest=$(mktemp -d)
 huge=$(mktemp -d)
-trap 'tessaro_display_stop; wineserver -k 2>/dev/null || true; rm -rf "$first_run" "$largest" "$huge"' EXIT
+many=$(mktemp -d)
+older=$(mktemp -d)
+trap 'tessaro_display_stop; wineserver -k 2>/dev/null || true; rm -rf "$first_run" "$largest" "$huge" "$many" "$older"' EXIT
 wineserver -p  # keep the server up between runs, as on a desktop
 
 bare=$TESSARO_BUILD/windows/tests/BareWindow.exe
-for folder in "$first_run" "$largest" "$huge"; do cp "$TESSARO_DIST"/* "$folder/"; done
-"$E2E_SAMPLE" largest "$largest" "$(e2e_windows_path "$largest")"
-"$E2E_SAMPLE" huge "$huge" "$(e2e_windows_path "$huge")"
+wants() { [[ " $wanted " == *" $1 "* ]]; }
+for folder in "$first_run" "$largest" "$huge" "$many" "$older"; do cp "$TESSARO_DIST"/* "$folder/"; done
+! wants largest || "$E2E_SAMPLE" largest "$largest" "$(e2e_windows_path "$largest")"
+! wants huge || "$E2E_SAMPLE" huge "$huge" "$(e2e_windows_path "$huge")"
+! wants many || "$E2E_SAMPLE" many "$many"
+! wants older || "$E2E_SAMPLE" older "$older"
 # A first start makes the catalogue and the Data folder; the measured starts find them.
-for folder in "$first_run" "$largest" "$huge"; do TESSARO_EXIT_AFTER_FIRST_PAINT=1 wine "$folder/Tessaro.exe"; done
+for folder in "$first_run" "$largest" "$huge" "$many" "$older"; do TESSARO_EXIT_AFTER_FIRST_PAINT=1 wine "$folder/Tessaro.exe"; done
 wine "$bare"
 
 measure() {  # measure COMMAND...: "milliseconds peak-KiB" of one run
@@ -58,6 +68,8 @@ series() {  # series NAME FOLDER
       name, t / b, tm / 1024, bm / 1024, (tm - bm) / 1024 }'
 }
 
-series "first-run catalogue" "$first_run"
-series "largest catalogue" "$largest"
-series "largest catalogue, first tab 8000 x 8000" "$huge"
+! wants first-run || series "first-run catalogue" "$first_run"
+! wants largest || series "largest catalogue" "$largest"
+! wants huge || series "largest catalogue, first tab 8000 x 8000" "$huge"
+! wants many || series "a first tab of 100 000 items" "$many"
+! wants older || series "older layout of 100 000 entries, imported" "$older"

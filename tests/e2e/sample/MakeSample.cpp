@@ -6,6 +6,8 @@
 //   tessaro_sample make <folder> <folder as Windows sees it, ending in "\"> [program to launch]
 //   tessaro_sample largest <folder> <folder as Windows sees it>   (the start-up benchmark's)
 //   tessaro_sample huge <folder> <folder as Windows sees it>      (the same, first tab 8000 × 8000)
+//   tessaro_sample many <folder>    (a first tab of 100 000 items)
+//   tessaro_sample older <folder>   (the older layout with 100 000 entries, to import)
 //   tessaro_sample list <items.dat>
 #include <cstdio>
 #include <filesystem>
@@ -206,6 +208,34 @@ int Largest(const std::filesystem::path& folder, const std::string& windowsFolde
   return sample.Save() ? 0 : 1;
 }
 
+// A first tab of 100 000 items (no picture files: each shows the error picture).
+int ManyItems(const std::filesystem::path& folder) {
+  catalogue::ItemTree tree;
+  const Node tab = tree.AddChild(tree.Root());
+  tree.GetNodeData(tab)->Caption = "Много";
+  for (int i = 1; i <= 100000; ++i) {
+    catalogue::TItemData& data = *tree.GetNodeData(tree.AddChild(tab));
+    data.Caption = "Программа " + std::to_string(i);
+    data.Exec = "C:\\Programs\\program" + std::to_string(i) + ".exe";
+  }
+  std::ofstream out(folder / "items.dat", std::ios::binary);
+  out << catalogue::WriteItemsDat(tree);
+  return out ? 0 : 1;
+}
+
+// The older folder layout with one tab of 100 000 entries, and no items.dat: the first start
+// imports it.
+int OlderLayout(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder / "MainMenu" / "Tab");
+  std::ofstream(folder / "MainMenu" / "Sidebar.ini", std::ios::binary) << "[Items]\r\n1=Tab\r\n";
+  std::string list = "[Items]\r\n";
+  // Short names keep the list within the 1 MiB an INI file may take.
+  for (int k = 1; k <= 100000; ++k) list += std::to_string(k) + "=a\r\n";
+  std::ofstream out(folder / "MainMenu" / "Tab" / "Itemview.ini", std::ios::binary);
+  out << list;
+  return out ? 0 : 1;
+}
+
 int List(const std::filesystem::path& itemsDat) {
   std::ifstream in(itemsDat, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -226,9 +256,11 @@ int main(int argc, char** argv) {
   if (args.size() >= 3 && args[0] == "make") return Make(args[1], args[2], args.size() > 3 ? args[3] : "");
   if (args.size() == 3 && args[0] == "largest") return Largest(args[1], args[2], false);
   if (args.size() == 3 && args[0] == "huge") return Largest(args[1], args[2], true);
+  if (args.size() == 2 && args[0] == "many") return ManyItems(args[1]);
+  if (args.size() == 2 && args[0] == "older") return OlderLayout(args[1]);
   if (args.size() == 2 && args[0] == "list") return List(args[1]);
   std::fprintf(stderr,
                "usage: tessaro_sample make FOLDER WINDOWS-FOLDER [PROGRAM] | largest FOLDER WINDOWS-FOLDER"
-               " | huge FOLDER WINDOWS-FOLDER | list ITEMS.DAT\n");
+               " | huge FOLDER WINDOWS-FOLDER | many FOLDER | older FOLDER | list ITEMS.DAT\n");
   return 2;
 }
