@@ -7,6 +7,7 @@
 //   tessaro_sample largest <folder> <folder as Windows sees it>   (the start-up benchmark's)
 //   tessaro_sample huge <folder> <folder as Windows sees it>      (the same, first tab 8000 × 8000)
 //   tessaro_sample many <folder>    (a first tab of 100 000 items)
+//   tessaro_sample tabs <folder>    (200 000 tabs)
 //   tessaro_sample older <folder>   (the older layout with 100 000 entries, to import)
 //   tessaro_sample list <items.dat>
 #include <cstdio>
@@ -208,15 +209,16 @@ int Largest(const std::filesystem::path& folder, const std::string& windowsFolde
   return sample.Save() ? 0 : 1;
 }
 
-// A first tab of 100 000 items (no picture files: each shows the error picture).
-int ManyItems(const std::filesystem::path& folder) {
+// A first tab of 100 000 items (no picture files: each shows the error picture), or with
+// `asTabs` 200 000 empty tabs.
+int ManyItems(const std::filesystem::path& folder, bool asTabs) {
   catalogue::ItemTree tree;
   const Node tab = tree.AddChild(tree.Root());
   tree.GetNodeData(tab)->Caption = "Много";
-  for (int i = 1; i <= 100000; ++i) {
-    catalogue::TItemData& data = *tree.GetNodeData(tree.AddChild(tab));
+  for (int i = 1; i <= (asTabs ? 200000 : 100000); ++i) {
+    catalogue::TItemData& data = *tree.GetNodeData(tree.AddChild(asTabs ? tree.Root() : tab));
     data.Caption = "Программа " + std::to_string(i);
-    data.Exec = "C:\\Programs\\program" + std::to_string(i) + ".exe";
+    if (!asTabs) data.Exec = "C:\\Programs\\program" + std::to_string(i) + ".exe";
   }
   std::ofstream out(folder / "items.dat", std::ios::binary);
   out << catalogue::WriteItemsDat(tree);
@@ -256,11 +258,12 @@ int main(int argc, char** argv) {
   if (args.size() >= 3 && args[0] == "make") return Make(args[1], args[2], args.size() > 3 ? args[3] : "");
   if (args.size() == 3 && args[0] == "largest") return Largest(args[1], args[2], false);
   if (args.size() == 3 && args[0] == "huge") return Largest(args[1], args[2], true);
-  if (args.size() == 2 && args[0] == "many") return ManyItems(args[1]);
+  if (args.size() == 2 && args[0] == "many") return ManyItems(args[1], false);
+  if (args.size() == 2 && args[0] == "tabs") return ManyItems(args[1], true);
   if (args.size() == 2 && args[0] == "older") return OlderLayout(args[1]);
   if (args.size() == 2 && args[0] == "list") return List(args[1]);
   std::fprintf(stderr,
                "usage: tessaro_sample make FOLDER WINDOWS-FOLDER [PROGRAM] | largest FOLDER WINDOWS-FOLDER"
-               " | huge FOLDER WINDOWS-FOLDER | many FOLDER | older FOLDER | list ITEMS.DAT\n");
+               " | huge FOLDER WINDOWS-FOLDER | many FOLDER | tabs FOLDER | older FOLDER | list ITEMS.DAT\n");
   return 2;
 }
