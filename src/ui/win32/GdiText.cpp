@@ -40,8 +40,19 @@ HFONT GdiText::FontFor(const Font& font) {
   return handle;
 }
 
+void GdiText::Select(const Font& font) {
+  if (selected_ && font.name == selectedFont_.name && font.height == selectedFont_.height &&
+      font.bold == selectedFont_.bold && font.italic == selectedFont_.italic &&
+      font.underline == selectedFont_.underline) {
+    return;
+  }
+  selected_ = FontFor(font);
+  selectedFont_ = font;
+  SelectObject(dc_, selected_);
+}
+
 Size GdiText::Measure(const Font& font, std::string_view text) {
-  SelectObject(dc_, FontFor(font));
+  Select(font);
   const std::wstring wide = Wide(text);
   SIZE size{};
   GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &size);
@@ -83,7 +94,7 @@ void GdiText::Draw(Bitmap& target, const Rect& clip, Point origin, const Font& f
   // White text on black: each pixel's brightness is the text's coverage there.
   RECT whole{0, 0, size.width, size.height};
   FillRect(dc_, &whole, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-  SelectObject(dc_, FontFor(font));
+  Select(font);
   SetBkMode(dc_, TRANSPARENT);
   SetTextColor(dc_, RGB(255, 255, 255));
   const std::wstring wide = Wide(text);

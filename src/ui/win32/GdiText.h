@@ -23,11 +23,17 @@ class GdiText final : public TextEngine {
 
  private:
   HFONT FontFor(const Font& font);
+  // Selects the font into the device context unless it is there already.
+  void Select(const Font& font);
   // Makes the mask bitmap at least width × height.
   void EnsureMask(int width, int height);
 
   HDC dc_;
   std::map<std::tuple<std::string, int, bool, bool, bool>, HFONT> fonts_;
+  // The font selected into the device context now, and its description, so that measuring
+  // many texts in one font neither looks it up nor selects it again each time.
+  HFONT selected_ = nullptr;
+  Font selectedFont_;
   HBITMAP mask_ = nullptr;
   HGDIOBJ previousBitmap_ = nullptr;
   std::uint32_t* maskBits_ = nullptr;
