@@ -49,7 +49,10 @@ void TabAndIconInteraction::WireIconView() {
     PointedItem = tree && tree->GetNodeData(item) ? item : catalogue::Node();
   };
   events.OnReorder = [this](catalogue::Node dragged, catalogue::Node other) {
-    if (catalogue::ItemTree* tree = ctx_.Tree()) ExchangeNodes(*tree, dragged, other);
+    if (catalogue::ItemTree* tree = ctx_.Tree()) {
+      ExchangeNodes(*tree, dragged, other);
+      orderChanged_ = true;
+    }
   };
   events.OnItemMenu = [this](catalogue::Node item, ui::Point at) {
     ctx_.menus->OpenItemMenu(at, view_.CaptionOf(item));
@@ -136,14 +139,16 @@ void TabAndIconInteraction::DragTab(int n, int y) {
     sidebar_.PlaceTab(n, top);
     // The two nodes trade places, so the catalogue shows the order on the screen, also after
     // a fast move that skipped a tab.
-    if (k != n && tree) ExchangeNodes(*tree, sidebar_.Tabs()[n].node, sidebar_.Tabs()[k].node);
+    if (k != n && tree) {
+      ExchangeNodes(*tree, sidebar_.Tabs()[n].node, sidebar_.Tabs()[k].node);
+      orderChanged_ = true;
+    }
   }
 }
 
 void TabAndIconInteraction::TabMouseUp(int n) {
   TabDragging = false;
   sidebar_.PlaceTab(n, sidebar_.ShownTop(n));
-  // Every release saves, moved or not.
   SaveCatalogue();
 }
 
@@ -168,11 +173,13 @@ void TabAndIconInteraction::RunProgramm(catalogue::Node item) {
 }
 
 void TabAndIconInteraction::SaveCatalogue() {
+  // A release that moved nothing writes nothing: the file stays exactly as it was read.
+  if (!orderChanged_ || !ctx_.items) return;
   // What waits is handled first, as after any long action; nothing of the sender is used after.
   ui::App().ProcessMessages();
-  // The save is crash-safe; a failure leaves the old file and is not reported, as no error
-  // box is shown for a launcher action.
-  if (ctx_.items) ctx_.items->SaveToFile();
+  // The save is crash-safe; a failure leaves the old file, is logged by the catalogue and is
+  // tried again at the next release, as no error box is shown for a launcher action.
+  if (ctx_.items->SaveToFile()) orderChanged_ = false;
 }
 
 // --- Background and sidebar ------------------------------------------------------------------

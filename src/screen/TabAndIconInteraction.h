@@ -51,12 +51,14 @@ class TabAndIconInteraction {
   // The selected tab's view laid out anew.
   void BuildIconView();
   void DragTab(int n, int y);
+  // Saves the catalogue after a drag changed its order since the last save.
   void SaveCatalogue();
 
   ScreenContext& ctx_;
   Sidebar& sidebar_;
   IconView& view_;
   ViewSlider& slider_;
+  bool orderChanged_ = false;
 };
 
 // `Exec` without the blanks and control characters around it.

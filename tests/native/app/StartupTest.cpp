@@ -218,8 +218,7 @@ TEST(Startup, AfterTheFirstShowingASaveRecordsEveryNodeWithChildrenAsExpanded) {
   file.Tab("Empty");
   file.WriteTo(program);
   ASSERT_TRUE(program.Start());
-  // A release on a tab saves the catalogue.
-  program.Host().Click(screen_test::TabNameCentre(program, 0));
+  ASSERT_TRUE(program.Main().Items->SaveToFile());
   const catalogue::ItemTree saved = screen_test::SavedCatalogue(program);
   const catalogue::Node savedTab = saved.GetFirstChild(saved.Root());
   EXPECT_TRUE(saved.Expanded(savedTab));

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "ScreenTestSupport.h"
@@ -28,6 +30,11 @@ using screen_test::TabNameCentre;
 using screen_test::TabPictureCentre;
 using screen_test::ViewOf;
 using Names = std::vector<std::string>;
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 struct Started {
   explicit Started(const CatalogueFile& file) {
@@ -167,20 +174,29 @@ TEST(TabDrag, AfterShiftingTheTabsDragStaysWhereTheTabsAre) {
   EXPECT_EQ(sidebar.Tabs()[5].top, 45 + 4 * 51 - 50);
 }
 
-TEST(Release, EveryReleaseOnATabOrAnIconSavesTheCatalogue) {
+TEST(Release, AReleaseThatMovedNothingLeavesTheFileAsItWasRead) {
   Started started(ThreeTabs());
   auto& program = started.program;
-  std::filesystem::remove(program.NativePath("items.dat"));
-  program.Host().Advance(1000);
-  program.Host().Click(TabNameCentre(program, 1));
-  EXPECT_EQ(TabNames(SavedCatalogue(program)), (Names{"Alpha", "Beta", "Gamma"}));
-  // Both parts of an icon: its picture and its caption.
-  for (const ui::Point icon : {PictureCentre(program, 0), CaptionCentre(program, 0)}) {
-    std::filesystem::remove(program.NativePath("items.dat"));
+  const std::string before = ReadBytes(program.NativePath("items.dat"));
+  const auto written = std::filesystem::last_write_time(program.NativePath("items.dat"));
+  // A tab, an icon's picture and its caption: clicked, pressed and released in place.
+  for (const ui::Point at : {TabNameCentre(program, 1), PictureCentre(program, 0), CaptionCentre(program, 0)}) {
     program.Host().Advance(1000);
-    program.Host().Click(icon);
-    EXPECT_EQ(TabNames(SavedCatalogue(program)), (Names{"Alpha", "Beta", "Gamma"}));
+    program.Host().Click(at);
   }
+  EXPECT_EQ(ReadBytes(program.NativePath("items.dat")), before);
+  EXPECT_EQ(std::filesystem::last_write_time(program.NativePath("items.dat")), written);
+
+  // A drag that moved a tab saves, and so does the release after a failed save.
+  std::filesystem::permissions(program.NativePath("items.dat"), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  started.Drag(TabNameCentre(program, 2), 0, -51);
+  EXPECT_EQ(TabNames(SavedCatalogue(program)), (Names{"Alpha", "Beta", "Gamma"})) << "read-only: not replaced";
+  std::filesystem::permissions(program.NativePath("items.dat"), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  program.Host().Advance(1000);
+  program.Host().Click(TabNameCentre(program, 0));
+  EXPECT_EQ(TabNames(SavedCatalogue(program)), (Names{"Alpha", "Gamma", "Beta"}));
 }
 
 CatalogueFile FlatItems(const Names& names) {
