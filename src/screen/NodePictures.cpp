@@ -14,13 +14,6 @@ std::size_t BytesOf(const ui::PictureRef& picture) {
 
 }  // namespace
 
-ui::Size FittedSize(ui::Size source, int width, int height) {
-  const long long w = source.width, h = source.height;
-  if (w <= 0 || h <= 0) return {};
-  if (width * h > height * w) return {static_cast<int>(w * height / h), height};
-  return {width, static_cast<int>(h * width / w)};
-}
-
 ui::PictureRef NodePictures::Shown(const std::string& file, int width, int height, PictureFit fit) {
   if (file.empty() || width <= 0 || height <= 0) return nullptr;
   Key key{file, width, height, fit};

@@ -14,6 +14,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/PictureCodecs.h"
+#include "screen/ScaledPictures.h"
 #include "ui/Bitmap.h"
 #include "ui/Geometry.h"
 
@@ -62,9 +63,5 @@ class NodePictures {
   int decodes_ = 0;
   int refused_ = 0;
 };
-
-// The size a picture of `source` size takes when fitted inside width × height keeping its
-// proportions, as a proportional stretched picture control shows it.
-ui::Size FittedSize(ui::Size source, int width, int height);
 
 }  // namespace screen

@@ -14,12 +14,18 @@ ui::PictureRef ScaledPictures::Scaled(const ui::PictureRef& source, int width, i
   return scaled;
 }
 
+ui::Size FittedSize(ui::Size source, int width, int height) {
+  const long long w = source.width, h = source.height;
+  if (w <= 0 || h <= 0) return {};
+  if (width * h > height * w) return {static_cast<int>(w * height / h), height};
+  return {width, static_cast<int>(h * width / w)};
+}
+
 ui::PictureRef ScaledPictures::Fitted(const ui::PictureRef& source, int width, int height) {
   if (!source || source->Empty() || width <= 0 || height <= 0) return source;
   // The same fit as a proportional, stretched picture control makes.
-  const long long w = source->Width(), h = source->Height();
-  if (width * h > height * w) return Scaled(source, static_cast<int>(w * height / h), height);
-  return Scaled(source, width, static_cast<int>(h * width / w));
+  const ui::Size fitted = FittedSize({source->Width(), source->Height()}, width, height);
+  return Scaled(source, fitted.width, fitted.height);
 }
 
 ui::PictureRef ScaledPictures::SourceOf(const ui::PictureRef& picture) const {

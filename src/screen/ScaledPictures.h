@@ -8,8 +8,13 @@
 #include <tuple>
 
 #include "ui/Bitmap.h"
+#include "ui/Geometry.h"
 
 namespace screen {
+
+// The size a picture of `source` size takes when fitted inside width × height keeping its
+// proportions, as a proportional stretched picture control shows it.
+ui::Size FittedSize(ui::Size source, int width, int height);
 
 class ScaledPictures {
  public:
